@@ -9,13 +9,13 @@
 
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "mainwindow/ProfileComposer.h"
-#include "mainwindow/Unit1.h"
-#include "shell/Prompts.h"
+#include "profile/ProfileComposer.h"
+#include "mainwindow/MainWindow.h"
+#include "ui/Prompts.h"
 
 namespace {
 
-class SilentPrompts final : public tavrix::shell::Prompts {
+class SilentPrompts final : public tavrix::ui::Prompts {
   public:
     void Message(const QString&) override {}
     void Error(const QString&) override {}
@@ -65,7 +65,7 @@ BENCHMARK(TenthCharacterWithoutComposing);
 void ComposerAlone(benchmark::State& state) {
     Fixture f;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tavrix::mainwindow::ComposeProfile(kNumber, f.clock, f.settings));
+        benchmark::DoNotOptimize(tavrix::profile::ComposeProfile(kNumber, f.clock, f.settings));
 }
 BENCHMARK(ComposerAlone);
 
@@ -73,7 +73,7 @@ BENCHMARK(ComposerAlone);
 // the work (the rows' text converted for the list, the list emptied and filled).
 void SameRowsWithoutComposing(benchmark::State& state) {
     Fixture f;
-    const auto rows = tavrix::mainwindow::ComposeProfile(kNumber, f.clock, f.settings).rows;
+    const auto rows = tavrix::profile::ComposeProfile(kNumber, f.clock, f.settings).rows;
     for (auto _ : state) {
         state.PauseTiming();  // the same measuring overhead as the typed digit's
         state.ResumeTiming();
@@ -87,7 +87,7 @@ BENCHMARK(SameRowsWithoutComposing);
 void ReadyTextIntoTheList(benchmark::State& state) {
     Fixture f;
     QStringList rows;
-    for (const auto row : tavrix::mainwindow::ComposeProfile(kNumber, f.clock, f.settings).rows)
+    for (const auto row : tavrix::profile::ComposeProfile(kNumber, f.clock, f.settings).rows)
         rows.append(QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size())));
     for (auto _ : state) {
         state.PauseTiming();
@@ -104,7 +104,7 @@ BENCHMARK(ReadyTextIntoTheList);
 // For the record: Qt's own decoding of the composed rows.
 void ConvertingTheRows(benchmark::State& state) {
     Fixture f;
-    const auto rows = tavrix::mainwindow::ComposeProfile(kNumber, f.clock, f.settings).rows;
+    const auto rows = tavrix::profile::ComposeProfile(kNumber, f.clock, f.settings).rows;
     for (auto _ : state) {
         QStringList list;
         list.reserve(static_cast<qsizetype>(rows.size()));

@@ -2,7 +2,7 @@
 // and in fresh processes: wall time and peak memory.
 // Usage: bench_startup [RUNS] (default 20). Runs itself as the child: bench_startup --child MODE
 
-#include "shell/Startup.h"
+#include "app/WindowSet.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "core/Clock.h"
-#include "shell/Prompts.h"
-#include "shell/QtDateSettings.h"
+#include "ui/Prompts.h"
+#include "ui/QtDateSettings.h"
 
 extern char** environ;
 
@@ -37,11 +37,11 @@ int Child(const std::string& mode, int argc, char** argv) {
         window.show();
         return QApplication::exec();
     }
-    tavrix::shell::QtPrompts prompts;
-    tavrix::shell::PrepareApplication(app);
+    tavrix::ui::QtPrompts prompts;
+    tavrix::app::PrepareApplication(app);
     const tavrix::core::SystemClock clock;
-    const tavrix::shell::QtDateSettings dateSettings;
-    tavrix::shell::WindowSet windows({prompts, clock, dateSettings, [] { return 1024; }});
+    const tavrix::ui::QtDateSettings dateSettings;
+    tavrix::app::WindowSet windows({prompts, clock, dateSettings, [] { return 1024; }});
     windows.ShowMainWindow();
     return QApplication::exec();
 }

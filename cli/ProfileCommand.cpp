@@ -7,12 +7,12 @@
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "mainwindow/ProfileComposer.h"
+#include "profile/ProfileComposer.h"
 
 namespace tavrix::cli {
 namespace {
 
-void PrintRows(std::FILE* out, const mainwindow::ResultRows& rows) {
+void PrintRows(std::FILE* out, const profile::ResultRows& rows) {
     for (const auto row : rows) PrintLine(out, row);
 }
 
@@ -44,8 +44,8 @@ int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::F
         return 1;
     }
     const auto trimmed = core::TrimBlanks(*number);
-    if (trimmed == mainwindow::kAllSignsCode) {
-        PrintRows(out, mainwindow::AllSignsRows());
+    if (trimmed == profile::kAllSignsCode) {
+        PrintRows(out, profile::AllSignsRows());
         return 0;
     }
     if (!core::IsValidCivilNumber(trimmed)) {
@@ -56,9 +56,9 @@ int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::F
     const std::optional<core::FixedClock> fixed =
         today ? std::optional<core::FixedClock>(*today) : std::nullopt;
     const core::Clock& clock = fixed ? static_cast<const core::Clock&>(*fixed) : system;
-    const auto profile = mainwindow::ComposeProfile(trimmed, clock, CliDateSettings());
+    const auto profile = profile::ComposeProfile(trimmed, clock, CliDateSettings());
     PrintRows(out, profile.rows);
-    if (profile.outcome != mainwindow::ProfileOutcome::Decoded) {
+    if (profile.outcome != profile::ProfileOutcome::Decoded) {
         PrintLine(err, profile.message);
         return 1;
     }

@@ -6,11 +6,11 @@
 #include <deque>
 #include <optional>
 
-#include "shell/Prompts.h"
+#include "ui/Prompts.h"
 
 namespace tavrix::test {
 
-class PromptsRecorder final : public shell::Prompts {
+class PromptsRecorder final : public ui::Prompts {
 public:
     QStringList messages;  // every Message, in order
     QStringList errors;    // every Error, in order

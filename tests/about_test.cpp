@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "core/Text.h"
-#include "shell/Pictures.h"
-#include "shell/Unit2.h"
+#include "ui/Pictures.h"
+#include "about/AboutWindow.h"
 
-using tavrix::shell::TAboutForm;
+using tavrix::about::TAboutForm;
 
 TEST(AboutWindow, ShowsTheDescription) {
     TAboutForm form;

@@ -8,10 +8,10 @@
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "core/Text.h"
-#include "mainwindow/ProfileComposer.h"
-#include "mainwindow/ResultRows.h"
+#include "profile/ProfileComposer.h"
+#include "profile/ResultRows.h"
 
-using namespace tavrix::mainwindow;
+using namespace tavrix::profile;
 using tavrix::core::BirthDate;
 using tavrix::core::FixedClock;
 using tavrix::core::FixedDateSettings;

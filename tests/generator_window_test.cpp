@@ -10,7 +10,7 @@
 
 #include "PromptsRecorder.h"
 #include "core/DateSettings.h"
-#include "generator/Unit3.h"
+#include "generator/GeneratorWindow.h"
 
 using tavrix::generator::TGenForm;
 

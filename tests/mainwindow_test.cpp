@@ -16,8 +16,8 @@
 #include "TestNumbers.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "mainwindow/ProfileComposer.h"
-#include "mainwindow/Unit1.h"
+#include "profile/ProfileComposer.h"
+#include "mainwindow/MainWindow.h"
 
 using tavrix::mainwindow::TZodForm;
 using tavrix::test::NumberFor;
@@ -81,7 +81,7 @@ TEST(MainWindow, ComposesOnlyOnTheTenthDigit) {
     EXPECT_TRUE(w.form.ValidNumberShown);
     EXPECT_EQ(w.Rows().front(), "Рожденна дата|15, Февруари, 1980 г.");
     EXPECT_EQ(w.Rows().size(),
-              static_cast<qsizetype>(tavrix::mainwindow::ComposeProfile(
+              static_cast<qsizetype>(tavrix::profile::ComposeProfile(
                                          "8002154530", w.clock, w.dateSettings)
                                          .rows.size()));
     EXPECT_EQ(w.form.CurrentSign, 10);

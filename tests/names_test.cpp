@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 #include "names/NamesDictionary.h"
-#include "names/Unit4.h"
+#include "names/NamesWindow.h"
 
 using tavrix::names::TNameForm;
 

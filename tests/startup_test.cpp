@@ -13,13 +13,13 @@
 #include "PromptsRecorder.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "generator/Unit3.h"
-#include "names/Unit4.h"
-#include "shell/Startup.h"
-#include "shell/Unit2.h"
+#include "generator/GeneratorWindow.h"
+#include "names/NamesWindow.h"
+#include "app/WindowSet.h"
+#include "about/AboutWindow.h"
 
 TEST(Startup, TheApplicationSpeaksBulgarian) {
-    tavrix::shell::PrepareApplication(*qApp);
+    tavrix::app::PrepareApplication(*qApp);
     EXPECT_EQ(QCoreApplication::applicationName(), "Tavrix");
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tavrix"), QStringLiteral("?"),
                     QMessageBox::Yes | QMessageBox::No);
@@ -31,7 +31,7 @@ TEST(Startup, TheWindowSetWorksTogether) {
     tavrix::test::PromptsRecorder prompts;
     const tavrix::core::FixedClock clock(tavrix::core::BirthDate{2026, 12, 13});
     const tavrix::core::FixedDateSettings settings;
-    tavrix::shell::WindowSet windows({prompts, clock, settings, [] { return 1024; }});
+    tavrix::app::WindowSet windows({prompts, clock, settings, [] { return 1024; }});
     ASSERT_NE(windows.AboutForm, nullptr);
     ASSERT_NE(windows.GenForm, nullptr);
     ASSERT_NE(windows.NameForm, nullptr);

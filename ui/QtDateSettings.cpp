@@ -1,12 +1,12 @@
-#include "shell/QtDateSettings.h"
+#include "ui/QtDateSettings.h"
 
 #include <QLocale>
 
-namespace tavrix::shell {
+namespace tavrix::ui {
 
 std::optional<core::DateSettings> QtDateSettings::Read() const {
     return core::DateSettingsFromPattern(
         QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
 }
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::ui

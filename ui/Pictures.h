@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace tavrix::shell {
+namespace tavrix::ui {
 
 // A picture of data/images by its name ("sign-leo"): raw pixels rendered while building, so
 // showing one decodes nothing. A missing or damaged one gives an empty picture.
@@ -12,4 +12,4 @@ QPixmap Picture(const QString& name);
 // A text of data by its file name ("about.txt"), embedded while building; empty if missing.
 QString EmbeddedText(const QString& name);
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::ui

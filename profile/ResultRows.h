@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavrix::mainwindow {
+namespace tavrix::profile {
 
 // A value of this many characters or more is broken over several rows.
 inline constexpr std::size_t kRowCharacters = 67;
@@ -127,4 +127,4 @@ struct SplitRow {
 };
 SplitRow SplitResultRow(std::string_view row) noexcept;
 
-}  // namespace tavrix::mainwindow
+}  // namespace tavrix::profile

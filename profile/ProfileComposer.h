@@ -8,14 +8,14 @@
 
 #include "core/CivilNumber.h"
 #include "core/Person.h"
-#include "mainwindow/ResultRows.h"
+#include "profile/ResultRows.h"
 
 namespace tavrix::core {
 class Clock;
 class DateSettingsSource;
 }  // namespace tavrix::core
 
-namespace tavrix::mainwindow {
+namespace tavrix::profile {
 
 // The code that lists all signs instead of a person.
 inline constexpr std::string_view kAllSignsCode = "5184739260";
@@ -43,4 +43,4 @@ Profile ComposeProfile(std::string_view number, const core::Clock& clock,
 // The reference data of all twelve signs, then the texts of every day of the month.
 ResultRows AllSignsRows();
 
-}  // namespace tavrix::mainwindow
+}  // namespace tavrix::profile

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-namespace tavrix::shell {
+namespace tavrix::ui {
 
 // The application title: the task-bar name and the caption of every message box.
 inline const QString kAppTitle = QStringLiteral("Tavrix");
@@ -46,4 +46,4 @@ class QtPrompts final : public Prompts {
 // reaches the general error display and the program goes on.
 void Guarded(Prompts& prompts, const std::function<void()>& handler);
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::ui

@@ -1,4 +1,4 @@
-#include "names/Unit4.h"
+#include "names/NamesWindow.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,12 +8,12 @@
 #include <QTextEdit>
 
 #include "names/NamesDictionary.h"
-#include "shell/Fonts.h"
+#include "ui/Fonts.h"
 
 namespace tavrix::names {
 
 TNameForm::TNameForm(QWidget* parent) : QDialog(parent) {
-    shell::SetUpFixedDialog(*this, QStringLiteral("NameForm"), QStringLiteral("Имена"), {176, 177});
+    ui::SetUpFixedDialog(*this, QStringLiteral("NameForm"), QStringLiteral("Имена"), {176, 177});
 
     Label1 = new QLabel(QStringLiteral("Име:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

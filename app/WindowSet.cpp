@@ -1,4 +1,4 @@
-#include "shell/Startup.h"
+#include "app/WindowSet.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -6,27 +6,27 @@
 #include <QScreen>
 #include <QTranslator>
 
-#include "generator/Unit3.h"
-#include "names/Unit4.h"
-#include "shell/Fonts.h"
-#include "shell/Prompts.h"
-#include "shell/Unit2.h"
+#include "generator/GeneratorWindow.h"
+#include "names/NamesWindow.h"
+#include "ui/Fonts.h"
+#include "ui/Prompts.h"
+#include "about/AboutWindow.h"
 
-namespace tavrix::shell {
+namespace tavrix::app {
 
 void PrepareApplication(QApplication& app) {
-    app.setApplicationName(kAppTitle);
+    app.setApplicationName(ui::kAppTitle);
     // The standard dialogs' buttons and texts speak Bulgarian like the rest of the program.
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_bg"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-    QApplication::setFont(WindowFont());
+    QApplication::setFont(ui::WindowFont());
 }
 
 WindowSet::WindowSet(const mainwindow::Services& services)
     : ZodForm(std::make_unique<mainwindow::TZodForm>(services)) {
-    AboutForm = new TAboutForm(ZodForm.get());
+    AboutForm = new about::TAboutForm(ZodForm.get());
     GenForm = new generator::TGenForm(
         services.prompts, services.dateSettings,
         [form = ZodForm.get()](const QString& number) { form->MaskEdit1->setText(number); },
@@ -50,4 +50,4 @@ int PrimaryScreenWidth() {
     return screen ? screen->geometry().width() : 0;
 }
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::app

@@ -1,4 +1,4 @@
-#include "mainwindow/ProfileComposer.h"
+#include "profile/ProfileComposer.h"
 
 #include "astro/Horoscopes.h"
 #include "astro/Numbers.h"
@@ -10,7 +10,7 @@
 #include "core/Person.h"
 #include "pastlife/PastLife.h"
 
-namespace tavrix::mainwindow {
+namespace tavrix::profile {
 namespace {
 
 std::string Str(int value) {
@@ -131,4 +131,4 @@ ResultRows AllSignsRows() {
     return rows;
 }
 
-}  // namespace tavrix::mainwindow
+}  // namespace tavrix::profile

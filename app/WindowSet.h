@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 
 class QApplication;
 
@@ -14,9 +14,13 @@ namespace tavrix::names {
 class TNameForm;
 }
 
-namespace tavrix::shell {
+namespace tavrix::app {
 
+}  // namespace tavrix::app
+namespace tavrix::about {
 class TAboutForm;
+}
+namespace tavrix::app {
 
 // Sets the title "Tavrix", installs Qt's own Bulgarian texts for the standard dialogs and the
 // window font.
@@ -31,7 +35,7 @@ struct WindowSet {
     void ShowMainWindow();
 
     std::unique_ptr<mainwindow::TZodForm> ZodForm;
-    TAboutForm* AboutForm = nullptr;
+    about::TAboutForm* AboutForm = nullptr;
     generator::TGenForm* GenForm = nullptr;
     names::TNameForm* NameForm = nullptr;
 };
@@ -39,4 +43,4 @@ struct WindowSet {
 // The primary screen's width in pixels.
 int PrimaryScreenWidth();
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::app

@@ -8,7 +8,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace tavrix::shell {
+namespace tavrix::about {
 
 class TAboutForm : public QDialog {
   public:
@@ -27,4 +27,4 @@ class TAboutForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 };
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::about

@@ -1,4 +1,4 @@
-#include "shell/Prompts.h"
+#include "ui/Prompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <exception>
 
-namespace tavrix::shell {
+namespace tavrix::ui {
 
 void QtPrompts::Message(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok,
@@ -60,4 +60,4 @@ void Guarded(Prompts& prompts, const std::function<void()>& handler) {
     }
 }
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::ui

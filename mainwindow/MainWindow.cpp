@@ -1,4 +1,4 @@
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QDate>
@@ -26,11 +26,11 @@
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "core/Product.h"
-#include "mainwindow/ProfileComposer.h"
+#include "profile/ProfileComposer.h"
 #include "report/Report.h"
-#include "shell/Fonts.h"
-#include "shell/Pictures.h"
-#include "shell/Prompts.h"
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
+#include "ui/Prompts.h"
 
 namespace tavrix::mainwindow {
 
@@ -129,8 +129,8 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kDesignWidth, kDesignHeight);
-    shell::PaintWindowGrey(*this);
-    setFont(shell::WindowFont(11));
+    ui::PaintWindowGrey(*this);
+    setFont(ui::WindowFont(11));
     setMouseTracking(true);
 
     auto named = [](QWidget* w, const char* name) {
@@ -140,12 +140,12 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("ЕГН:"), this);
     named(Label1, "Label1");
-    Label1->setFont(shell::WindowFont(21, true));
+    Label1->setFont(ui::WindowFont(21, true));
     Label1->adjustSize();
     Label1->move(24, 8);
     Label2 = new QLabel(QStringLiteral("ЕГН:"), this);
     named(Label2, "Label2");
-    Label2->setFont(shell::WindowFont(21, true));
+    Label2->setFont(ui::WindowFont(21, true));
     {
         QPalette p = Label2->palette();
         p.setColor(QPalette::WindowText, kBrown);
@@ -157,7 +157,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     MaskEdit1 = new QLineEdit(this);
     named(MaskEdit1, "MaskEdit1");
     MaskEdit1->setInputMask(QStringLiteral("0000000000; "));
-    MaskEdit1->setFont(shell::WindowFont(11, true));
+    MaskEdit1->setFont(ui::WindowFont(11, true));
     MaskEdit1->setToolTip(QStringLiteral("Обхват: от 1800 г. до 2200 г."));
     MaskEdit1->setGeometry(79, 9, 89, 21);
 
@@ -204,7 +204,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
         named(l, name);
         l->setFrameShape(QFrame::NoFrame);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        l->setFont(shell::WindowFont(11));
+        l->setFont(ui::WindowFont(11));
         l->setUniformItemSizes(true);
         QPalette p = l->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -238,7 +238,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     Image1 = new PictureLabel(this);
     named(Image1, "Image1");
     Image1->setGeometry(607, 10, 76, 343);
-    Image1->setPixmap(shell::Picture(QStringLiteral("side-picture")));
+    Image1->setPixmap(ui::Picture(QStringLiteral("side-picture")));
     Image1->setMouseTracking(true);
     Image1->onMove = [this](int x, int y) { Guarded([&] { Image1MouseMove(x, y); }); };
     Image1->onDown = [this](Qt::MouseButton b, int x, int y) {
@@ -273,7 +273,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
 TZodForm::~TZodForm() = default;
 
 void TZodForm::Guarded(const std::function<void()>& handler) {
-    shell::Guarded(services_.prompts, handler);
+    ui::Guarded(services_.prompts, handler);
 }
 
 void TZodForm::FormCreate() {
@@ -292,7 +292,7 @@ const QPixmap& TZodForm::ImageList1(int index) {
     const auto i = static_cast<std::size_t>(index >= 0 && index < static_cast<int>(images_.size())
                                                 ? index
                                                 : 24);  // anything else draws the blank
-    if (!images_[i]) images_[i] = shell::Picture(QString::fromLatin1(kImageFiles[i]));
+    if (!images_[i]) images_[i] = ui::Picture(QString::fromLatin1(kImageFiles[i]));
     return *images_[i];
 }
 
@@ -301,7 +301,7 @@ void TZodForm::MaskEdit1Change() {
     // Fewer than ten digits, or a digit deleted from the middle: nothing happens.
     if (!core::IsCompleteNumber(text)) return;
     const auto number = core::TrimBlanks(text);
-    if (number == kAllSignsCode) {
+    if (number == profile::kAllSignsCode) {
         MaskEdit1->setText(QString());
         ResetResults();
         ShowAllSigns();
@@ -326,7 +326,7 @@ void TZodForm::ResetResults() {
     ListBox2->viewport()->update();
 }
 
-void TZodForm::ShowRows(const ResultRows& rows) {
+void TZodForm::ShowRows(const profile::ResultRows& rows) {
     QStringList items;
     items.reserve(static_cast<qsizetype>(rows.size()));
     for (const auto row : rows)
@@ -348,8 +348,8 @@ bool TZodForm::StoppedByRefusal(core::DecodedPerson::Outcome outcome, const std:
 void TZodForm::ComposeProfile() {
     iconsCurrent_ = false;
     const std::string number(core::TrimBlanks(MaskEdit1->displayText().toStdString()));
-    const Profile profile =
-        mainwindow::ComposeProfile(number, services_.clock, services_.dateSettings);
+    const profile::Profile profile =
+        profile::ComposeProfile(number, services_.clock, services_.dateSettings);
     if (StoppedByRefusal(profile.outcome, profile.message)) return;
     BirthDay = profile.birth.day;
     BirthMonth = profile.birth.month;
@@ -357,7 +357,7 @@ void TZodForm::ComposeProfile() {
     if (profile.sex) CurrentSex = *profile.sex;
     if (profile.sign) CurrentSign = *profile.sign;
     ShowRows(profile.rows);
-    if (profile.outcome == ProfileOutcome::NoSuchDate) {
+    if (profile.outcome == profile::ProfileOutcome::NoSuchDate) {
         ListBox2->viewport()->update();
         services_.prompts.Error(QString::fromStdString(profile.message));
         return;
@@ -368,9 +368,9 @@ void TZodForm::ComposeProfile() {
 }
 
 void TZodForm::ShowAllSigns() {
-    services_.prompts.Message(QString::fromUtf8(kAllSignsMessage.data(),
-                                                static_cast<qsizetype>(kAllSignsMessage.size())));
-    ShowRows(AllSignsRows());
+    services_.prompts.Message(QString::fromUtf8(profile::kAllSignsMessage.data(),
+                                                static_cast<qsizetype>(profile::kAllSignsMessage.size())));
+    ShowRows(profile::AllSignsRows());
 }
 
 void TZodForm::Button1Click() {
@@ -481,7 +481,7 @@ void TZodForm::ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, 
     canvas.drawLine(left + w, top, left + w, bottom - 1);
 
     // Texts on an opaque ground of the fill colour, not clipped to their columns.
-    canvas.setFont(shell::WindowFont(11));
+    canvas.setFont(ui::WindowFont(11));
     canvas.setBackgroundMode(Qt::OpaqueMode);
     canvas.setBackground(fill);
     constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;

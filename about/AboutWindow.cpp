@@ -1,4 +1,4 @@
-#include "shell/Unit2.h"
+#include "about/AboutWindow.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "core/Product.h"
-#include "shell/Fonts.h"
-#include "shell/Pictures.h"
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
 
-namespace tavrix::shell {
+namespace tavrix::about {
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
-    SetUpFixedDialog(*this, QStringLiteral("AboutForm"), QStringLiteral("Инфо"), {377, 290});
+    ui::SetUpFixedDialog(*this, QStringLiteral("AboutForm"), QStringLiteral("Инфо"), {377, 290});
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -57,8 +57,8 @@ void TAboutForm::showEvent(QShowEvent* event) {
     // The banner and the text are put in at the first showing, not at the program's start; they
     // are never reloaded, so the text keeps the scroll position the user left.
     if (Memo1->document()->isEmpty()) {
-        Image1->setPixmap(Picture(QStringLiteral("banner")));
-        Memo1->setPlainText(EmbeddedText(QStringLiteral("about.txt")));
+        Image1->setPixmap(ui::Picture(QStringLiteral("banner")));
+        Memo1->setPlainText(ui::EmbeddedText(QStringLiteral("about.txt")));
     }
     QDialog::showEvent(event);
 }
@@ -80,4 +80,4 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::about

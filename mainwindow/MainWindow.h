@@ -9,7 +9,7 @@
 
 #include "core/CivilNumber.h"
 #include "core/Person.h"
-#include "mainwindow/ResultRows.h"
+#include "profile/ResultRows.h"
 
 class QDialog;
 class QFrame;
@@ -26,7 +26,7 @@ namespace tavrix::core {
 class Clock;
 class DateSettingsSource;
 }  // namespace tavrix::core
-namespace tavrix::shell {
+namespace tavrix::ui {
 class Prompts;
 }
 
@@ -36,7 +36,7 @@ class PictureLabel;
 
 // What the window needs from outside, replaceable in tests.
 struct Services {
-    shell::Prompts& prompts;
+    ui::Prompts& prompts;
     const core::Clock& clock;
     const core::DateSettingsSource& dateSettings;
     std::function<int()> screenWidth;  // the primary screen's width in pixels
@@ -89,7 +89,7 @@ class TZodForm : public QWidget {
     void ComposeProfile();
     void ShowAllSigns();
     // Replaces the list's rows with these.
-    void ShowRows(const ResultRows& rows);
+    void ShowRows(const profile::ResultRows& rows);
 
     void Button1Click();
     void Button2Click();

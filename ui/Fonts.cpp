@@ -1,11 +1,11 @@
-#include "shell/Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QPalette>
 #include <QStringList>
 
-namespace tavrix::shell {
+namespace tavrix::ui {
 
 QFont WindowFont(int pixels, bool bold) {
     static const bool substituted = [] {
@@ -40,4 +40,4 @@ void SetUpFixedDialog(QDialog& dialog, const QString& objectName, const QString&
     dialog.setFont(WindowFont());
 }
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::ui

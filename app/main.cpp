@@ -4,19 +4,19 @@
 #include <exception>
 
 #include "core/Clock.h"
-#include "shell/Prompts.h"
-#include "shell/QtDateSettings.h"
-#include "shell/Startup.h"
+#include "ui/Prompts.h"
+#include "ui/QtDateSettings.h"
+#include "app/WindowSet.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tavrix::shell::QtPrompts prompts;
+    tavrix::ui::QtPrompts prompts;
     try {
-        tavrix::shell::PrepareApplication(app);
+        tavrix::app::PrepareApplication(app);
         const tavrix::core::SystemClock clock;
-        const tavrix::shell::QtDateSettings dateSettings;
-        tavrix::shell::WindowSet windows(
-            {prompts, clock, dateSettings, &tavrix::shell::PrimaryScreenWidth});
+        const tavrix::ui::QtDateSettings dateSettings;
+        tavrix::app::WindowSet windows(
+            {prompts, clock, dateSettings, &tavrix::app::PrimaryScreenWidth});
         windows.ShowMainWindow();
         QApplication::exec();
     } catch (const std::exception& e) {

@@ -7,7 +7,7 @@ class QDialog;
 class QString;
 class QWidget;
 
-namespace tavrix::shell {
+namespace tavrix::ui {
 
 // The light grey every window of the program has.
 void PaintWindowGrey(QWidget& window);
@@ -20,4 +20,4 @@ void SetUpFixedDialog(QDialog& dialog, const QString& objectName, const QString&
 // Cyrillic letters and similar widths stands in, so the windows keep their layout.
 QFont WindowFont(int pixels = 11, bool bold = false);
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::ui

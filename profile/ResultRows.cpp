@@ -1,8 +1,8 @@
-#include "mainwindow/ResultRows.h"
+#include "profile/ResultRows.h"
 
 #include "core/Text.h"
 
-namespace tavrix::mainwindow {
+namespace tavrix::profile {
 
 void AddResultRow(ResultRows& rows, std::string_view label, std::string_view value) {
     // A piece ends at the 67th character, cut back to just after the last blank before it; a
@@ -28,4 +28,4 @@ SplitRow SplitResultRow(std::string_view row) noexcept {
     return {row.substr(0, bar), row.substr(bar + 1)};
 }
 
-}  // namespace tavrix::mainwindow
+}  // namespace tavrix::profile

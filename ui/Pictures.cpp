@@ -1,10 +1,10 @@
-#include "shell/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QImage>
 #include <QResource>
 #include <cstring>
 
-namespace tavrix::shell {
+namespace tavrix::ui {
 
 QPixmap Picture(const QString& name) {
     // The width and the height as two 32-bit numbers, then premultiplied ARGB words.
@@ -28,4 +28,4 @@ QString EmbeddedText(const QString& name) {
     return QString::fromUtf8(resource.uncompressedData());
 }
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::ui

@@ -14,7 +14,7 @@ class QRadioButton;
 namespace tavrix::core {
 class DateSettingsSource;
 }
-namespace tavrix::shell {
+namespace tavrix::ui {
 class Prompts;
 }
 
@@ -23,7 +23,7 @@ namespace tavrix::generator {
 class TGenForm : public QDialog {
   public:
     // `putNumber` hands a double-clicked number to the main window's number field.
-    TGenForm(shell::Prompts& prompts, const core::DateSettingsSource& dateSettings,
+    TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSettings,
              std::function<void(const QString&)> putNumber, QWidget* parent = nullptr);
 
     QLabel* Label1;
@@ -52,7 +52,7 @@ class TGenForm : public QDialog {
     // The stepping keys of a date field; false when the key is not one of them.
     bool StepKey(QLineEdit* field, int key);
 
-    shell::Prompts& prompts_;
+    ui::Prompts& prompts_;
     const core::DateSettingsSource& dateSettings_;
     std::function<void(const QString&)> putNumber_;
 };

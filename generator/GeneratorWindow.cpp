@@ -1,4 +1,4 @@
-#include "generator/Unit3.h"
+#include "generator/GeneratorWindow.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -15,8 +15,8 @@
 #include "core/CivilNumber.h"
 #include "core/DateSettings.h"
 #include "generator/Generation.h"
-#include "shell/Fonts.h"
-#include "shell/Prompts.h"
+#include "ui/Fonts.h"
+#include "ui/Prompts.h"
 
 namespace tavrix::generator {
 namespace {
@@ -43,13 +43,13 @@ class NumberList final : public QPlainTextEdit {
 
 }  // namespace
 
-TGenForm::TGenForm(shell::Prompts& prompts, const core::DateSettingsSource& dateSettings,
+TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSettings,
                    std::function<void(const QString&)> putNumber, QWidget* parent)
     : QDialog(parent),
       prompts_(prompts),
       dateSettings_(dateSettings),
       putNumber_(std::move(putNumber)) {
-    shell::SetUpFixedDialog(*this, QStringLiteral("GenForm"), QStringLiteral(" Генератор на ЕГН"),
+    ui::SetUpFixedDialog(*this, QStringLiteral("GenForm"), QStringLiteral(" Генератор на ЕГН"),
                             {169, 263});
 
     auto label = [this](const char* name, const QString& text, int x, int y) {
@@ -65,7 +65,7 @@ TGenForm::TGenForm(shell::Prompts& prompts, const core::DateSettingsSource& date
     Label4 = label("Label4", QStringLiteral("Област:"), 8, 56);
     Label6 = label("Label6", QStringLiteral("Пол:"), 8, 104);
 
-    const QFont bold = shell::WindowFont(11, true);
+    const QFont bold = ui::WindowFont(11, true);
     auto control = [&](QWidget* w, const char* name, QRect r, const QString& hint) {
         w->setObjectName(QString::fromLatin1(name));
         w->setFont(bold);
@@ -94,7 +94,7 @@ TGenForm::TGenForm(shell::Prompts& prompts, const core::DateSettingsSource& date
     RadioButton2 = new QRadioButton(QStringLiteral("жена"), this);
     control(RadioButton2, "RadioButton2", {104, 104, 49, 17}, {});
     auto* list = new NumberList(this);
-    list->onDoubleClick = [this] { shell::Guarded(prompts_, [this] { Memo1DblClick(); }); };
+    list->onDoubleClick = [this] { ui::Guarded(prompts_, [this] { Memo1DblClick(); }); };
     Memo1 = list;
     control(Memo1, "Memo1", {8, 128, 153, 97},
             QStringLiteral("Това са всички възможни комбинации на ЕГН-та"));
@@ -114,7 +114,7 @@ TGenForm::TGenForm(shell::Prompts& prompts, const core::DateSettingsSource& date
     setTabOrder(RadioButton2, Memo1);
 
     connect(Button1, &QPushButton::clicked, this,
-            [this] { shell::Guarded(prompts_, [this] { Button1Click(); }); });
+            [this] { ui::Guarded(prompts_, [this] { Button1Click(); }); });
     FormCreate();
 }
 
@@ -181,7 +181,7 @@ bool TGenForm::eventFilter(QObject* watched, QEvent* event) {
         }
         if (watched == Edit1 || watched == Edit2 || watched == Edit3) {
             bool handled = false;
-            shell::Guarded(prompts_,
+            ui::Guarded(prompts_,
                            [&] { handled = StepKey(static_cast<QLineEdit*>(watched), key); });
             return handled;
         }

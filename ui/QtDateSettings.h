@@ -3,11 +3,11 @@
 
 #include "core/DateSettings.h"
 
-namespace tavrix::shell {
+namespace tavrix::ui {
 
 class QtDateSettings final : public core::DateSettingsSource {
   public:
     std::optional<core::DateSettings> Read() const override;
 };
 
-}  // namespace tavrix::shell
+}  // namespace tavrix::ui
