@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <exception>
 
+#include "app/WindowSet.h"
 #include "core/Clock.h"
 #include "ui/Prompts.h"
 #include "ui/QtDateSettings.h"
-#include "app/WindowSet.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
         tavrix::app::WindowSet windows(
             {prompts, clock, dateSettings, &tavrix::app::PrimaryScreenWidth});
         windows.ShowMainWindow();
-        QApplication::exec();
+        return QApplication::exec();
     } catch (const std::exception& e) {
-        // An error that escapes start-up is shown, and the program then ends.
+        // An error that escapes start-up is shown, and the program then ends with a failure.
         prompts.Error(QString::fromUtf8(e.what()));
     }
-    return 0;
+    return 1;
 }

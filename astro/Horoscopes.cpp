@@ -96,23 +96,26 @@ constexpr std::array<std::array<std::string_view, 3>, 12> kScandinavian{{
 
 }  // namespace
 
-std::string_view ChineseSign(int year, int month) noexcept {
-    const int y = month == 1 ? year - 1 : year;
+std::string_view ChineseSign(const core::Date& birth) noexcept {
+    const int y = birth.month == 1 ? birth.year - 1 : birth.year;
     const int index = ((y - 1900) % 12 + 12) % 12;
     return kChinese[static_cast<std::size_t>(index)];
 }
 
-std::string_view IndianSign(int day, int month) noexcept {
+std::string_view IndianSign(const core::Date& birth) noexcept {
+    const int day = birth.day, month = birth.month;
     if (!InDomain(day, month)) return kHoroscopeError;
     return Lookup(kIndian, day, month);
 }
 
-std::string_view TreeSign(int day, int month) noexcept {
+std::string_view TreeSign(const core::Date& birth) noexcept {
+    const int day = birth.day, month = birth.month;
     if (!InDomain(day, month)) return kHoroscopeError;
     return Lookup(kTree, day, month);
 }
 
-std::string_view EgyptianSign(int day, int month) noexcept {
+std::string_view EgyptianSign(const core::Date& birth) noexcept {
+    const int day = birth.day, month = birth.month;
     if (!InDomain(day, month)) return kHoroscopeError;
     const int key = Key(month, day);
     std::size_t god = 0;  // god 1 unless a later start has passed
@@ -122,7 +125,8 @@ std::string_view EgyptianSign(int day, int month) noexcept {
     return data::kEgyptianGods[god][kEgyptianText];
 }
 
-std::string_view ScandinavianSign(int day, int month) noexcept {
+std::string_view ScandinavianSign(const core::Date& birth) noexcept {
+    const int day = birth.day, month = birth.month;
     if (!InDomain(day, month)) return kHoroscopeError;
     const int secondThird = month == 2 ? 19 : 20;
     const std::size_t third = day <= 10 ? 0 : day <= secondThird ? 1 : 2;

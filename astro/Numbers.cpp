@@ -15,20 +15,20 @@ int DigitSum(int n) {
 
 }  // namespace
 
-int PersonalYear(int day, int month) noexcept {
-    const int sum = DigitSum(day) + DigitSum(month) + 4;
+int PersonalYear(const core::Date& birth) noexcept {
+    const int sum = DigitSum(birth.day) + DigitSum(birth.month) + 4;
     return sum <= 9 ? sum : DigitSum(sum);
 }
 
-std::string CriticalDays(int birthYear, int birthMonth, int birthDay, int year, int month) {
+std::string CriticalDays(const core::Date& birth, const core::Date& today) {
     struct Cycle {
         int period;
         int half;
     };
     constexpr std::array<Cycle, 3> kCycles{{{23, 11}, {28, 14}, {33, 16}}};
 
-    const int n = core::DaysBetween(birthYear, birthMonth, birthDay, year, month, 1);
-    const int lastDay = core::DaysInMonth(year, month);
+    const int n = core::DaysBetween(birth, {today.year, today.month, 1});
+    const int lastDay = core::DaysInMonth(today.year, today.month);
     std::array<std::string, 3> lists;
     for (std::size_t c = 0; c < kCycles.size(); ++c) {
         const auto [p, h] = kCycles[c];

@@ -31,7 +31,8 @@ constexpr std::array<MonthCut, 12> kCuts{{
 
 }  // namespace
 
-ZodiacResult ZodiacSign(int month, int day) noexcept {
+ZodiacResult ZodiacSign(const core::Date& birth) noexcept {
+    const int day = birth.day, month = birth.month;
     if (month < 1 || month > 12) return {std::nullopt, kZodiacError};
     const auto& cut = kCuts[static_cast<std::size_t>(month - 1)];
     const int sign = day <= cut.cutoff ? cut.earlier : cut.later;

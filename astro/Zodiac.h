@@ -1,8 +1,10 @@
 #pragma once
-// The zodiac sign of a birth date, from its month and day alone.
+// The zodiac sign of a birth date, from its month and day alone (the year plays no part).
 
 #include <optional>
 #include <string_view>
+
+#include "core/Date.h"
 
 namespace tavrix::astro {
 
@@ -15,6 +17,6 @@ struct ZodiacResult {
 
 // A day at or below the month's cut-off belongs to the earlier sign, any day above it to the
 // later one; the month's length plays no part.
-ZodiacResult ZodiacSign(int month, int day) noexcept;
+ZodiacResult ZodiacSign(const core::Date& birth) noexcept;
 
 }  // namespace tavrix::astro

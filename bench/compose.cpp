@@ -5,12 +5,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "profile/ProfileComposer.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ResultListModel.h"
+#include "profile/ProfileRows.h"
 #include "ui/Prompts.h"
 
 namespace {
@@ -29,7 +30,7 @@ class SilentPrompts final : public tavrix::ui::Prompts {
 
 struct Fixture {
     SilentPrompts prompts;
-    tavrix::core::FixedClock clock{tavrix::core::BirthDate{2026, 12, 13}};
+    tavrix::core::FixedClock clock{tavrix::core::Date{2026, 12, 13}};
     tavrix::core::FixedDateSettings settings;
     tavrix::mainwindow::TZodForm form{{prompts, clock, settings, [] { return 1024; }}};
     Fixture() { form.show(); }
@@ -44,7 +45,7 @@ void TenthDigitToFilledList(benchmark::State& state) {
         f.form.MaskEdit1->setText(QStringLiteral("851029625"));  // nine digits: nothing happens
         state.ResumeTiming();
         f.form.MaskEdit1->setText(QString::fromLatin1(kNumber));  // the tenth composes
-        benchmark::DoNotOptimize(f.form.ListBox1->count());
+        benchmark::DoNotOptimize(f.form.Rows().rowCount());
     }
 }
 BENCHMARK(TenthDigitToFilledList);
@@ -57,7 +58,7 @@ void TenthCharacterWithoutComposing(benchmark::State& state) {
         f.form.MaskEdit1->setText(QStringLiteral("851029625"));
         state.ResumeTiming();
         f.form.MaskEdit1->setText(QStringLiteral("85102962 3"));
-        benchmark::DoNotOptimize(f.form.ListBox1->count());
+        benchmark::DoNotOptimize(f.form.Rows().rowCount());
     }
 }
 BENCHMARK(TenthCharacterWithoutComposing);
@@ -65,7 +66,8 @@ BENCHMARK(TenthCharacterWithoutComposing);
 void ComposerAlone(benchmark::State& state) {
     Fixture f;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tavrix::profile::ComposeProfile(kNumber, f.clock, f.settings));
+        benchmark::DoNotOptimize(
+            tavrix::profile::ComposeProfile(kNumber, f.clock.Today(), f.settings.Read()));
 }
 BENCHMARK(ComposerAlone);
 
@@ -73,43 +75,29 @@ BENCHMARK(ComposerAlone);
 // the work (the rows' text converted for the list, the list emptied and filled).
 void SameRowsWithoutComposing(benchmark::State& state) {
     Fixture f;
-    const auto rows = tavrix::profile::ComposeProfile(kNumber, f.clock, f.settings).rows;
+    const auto rows =
+        tavrix::profile::ComposeProfile(kNumber, f.clock.Today(), f.settings.Read()).rows;
     for (auto _ : state) {
         state.PauseTiming();  // the same measuring overhead as the typed digit's
         state.ResumeTiming();
         f.form.ShowRows(rows);
-        benchmark::DoNotOptimize(f.form.ListBox1->count());
+        benchmark::DoNotOptimize(f.form.Rows().rowCount());
     }
 }
 BENCHMARK(SameRowsWithoutComposing);
 
-// For the record: the list alone, given text it can take as it is.
-void ReadyTextIntoTheList(benchmark::State& state) {
-    Fixture f;
-    QStringList rows;
-    for (const auto row : tavrix::profile::ComposeProfile(kNumber, f.clock, f.settings).rows)
-        rows.append(QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size())));
-    for (auto _ : state) {
-        state.PauseTiming();
-        state.ResumeTiming();
-        f.form.ListBox1->setUpdatesEnabled(false);
-        f.form.ListBox1->clear();
-        f.form.ListBox1->addItems(rows);
-        f.form.ListBox1->setUpdatesEnabled(true);
-        benchmark::DoNotOptimize(f.form.ListBox1->count());
-    }
-}
-BENCHMARK(ReadyTextIntoTheList);
-
-// For the record: Qt's own decoding of the composed rows.
+// For the record: the composed rows converted to the list's text.
 void ConvertingTheRows(benchmark::State& state) {
     Fixture f;
-    const auto rows = tavrix::profile::ComposeProfile(kNumber, f.clock, f.settings).rows;
+    const auto rows =
+        tavrix::profile::ComposeProfile(kNumber, f.clock.Today(), f.settings.Read()).rows;
     for (auto _ : state) {
         QStringList list;
-        list.reserve(static_cast<qsizetype>(rows.size()));
-        for (const auto row : rows)
-            list.append(QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size())));
+        list.reserve(static_cast<qsizetype>(rows.size()) * 2);
+        for (const auto& row : rows) {
+            list.append(QString::fromStdString(row.label));
+            list.append(QString::fromStdString(row.value));
+        }
         benchmark::DoNotOptimize(list);
     }
 }

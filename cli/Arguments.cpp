@@ -1,18 +1,75 @@
 #include "cli/Arguments.h"
 
+#include <algorithm>
+
 #include "core/Calendar.h"
+#include "core/CivilNumber.h"
 
 namespace tavrix::cli {
 
-std::optional<core::BirthDate> ParseIsoDate(std::string_view text) {
+bool ParsedArguments::Has(std::string_view name) const {
+    return std::any_of(options.begin(), options.end(),
+                       [&](const auto& option) { return option.first == name; });
+}
+
+std::optional<std::string_view> ParsedArguments::Value(std::string_view name) const {
+    for (const auto& [n, value] : options)
+        if (n == name) return value;
+    return std::nullopt;
+}
+
+std::vector<std::string_view> ParsedArguments::Values(std::string_view name) const {
+    std::vector<std::string_view> values;
+    for (const auto& [n, value] : options)
+        if (n == name) values.push_back(value);
+    return values;
+}
+
+core::Result<ParsedArguments> ParseArguments(const std::vector<std::string_view>& args,
+                                             std::span<const OptionSpec> specs) {
+    auto refuse = [](std::string message) {
+        return core::Refusal{core::RefusalKind::BadArgument, std::move(message)};
+    };
+    ParsedArguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto arg = args[i];
+        if (!arg.starts_with("--")) {
+            parsed.operands.push_back(arg);
+            continue;
+        }
+        const auto spec = std::find_if(specs.begin(), specs.end(),
+                                       [&](const OptionSpec& s) { return s.name == arg; });
+        if (spec == specs.end()) return refuse("unexpected argument '" + std::string(arg) + "'");
+        if (!spec->repeatable && parsed.Has(arg))
+            return refuse(std::string(arg) + " may be given only once");
+        std::string_view value;
+        if (spec->takesValue) {
+            if (i + 1 >= args.size()) return refuse(std::string(arg) + " wants a value");
+            value = args[++i];
+        }
+        parsed.options.emplace_back(spec->name, value);
+    }
+    return parsed;
+}
+
+std::optional<core::Date> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
         if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    const core::BirthDate d{core::ReadNumber(text.substr(0, 4)),
-                            core::ReadNumber(text.substr(5, 2)),
-                            core::ReadNumber(text.substr(8, 2))};
-    if (!core::DateExists(d.year, d.month, d.day)) return std::nullopt;
+    const core::Date d{core::ReadNumber(text.substr(0, 4)), core::ReadNumber(text.substr(5, 2)),
+                       core::ReadNumber(text.substr(8, 2))};
+    if (!core::DateExists(d)) return std::nullopt;
     return d;
+}
+
+core::Result<std::optional<core::Date>> TodayOption(const ParsedArguments& parsed) {
+    const auto text = parsed.Value("--today");
+    if (!text) return std::optional<core::Date>{};
+    const auto date = ParseIsoDate(*text);
+    if (!date)
+        return core::Refusal{core::RefusalKind::BadArgument,
+                             "--today wants an existing date as YYYY-MM-DD"};
+    return std::optional<core::Date>{date};
 }
 
 void PrintLine(std::FILE* to, std::string_view text) {

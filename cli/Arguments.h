@@ -1,17 +1,50 @@
 #pragma once
-// What the commands share: dates on the command line, messages, the environment's date order.
+// What the commands share: one option parser, dates on the command line, messages, the
+// environment's date order.
 
 #include <cstdio>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "core/CivilNumber.h"
+#include "core/Date.h"
 #include "core/DateSettings.h"
+#include "core/Result.h"
 
 namespace tavrix::cli {
 
+// An option a command takes: "--today" with a value, "--html" without one.
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue = false;
+    bool repeatable = false;
+};
+
+struct ParsedArguments {
+    std::vector<std::string_view> operands;                              // in order
+    std::vector<std::pair<std::string_view, std::string_view>> options;  // name, value
+
+    bool Has(std::string_view name) const;
+    // The value of an option given once; nothing when it is not given.
+    std::optional<std::string_view> Value(std::string_view name) const;
+    std::vector<std::string_view> Values(std::string_view name) const;
+};
+
+// Splits the arguments into options of `specs` and operands. Refused with BadArgument for an
+// unknown option, a missing value, or an option given twice that may be given once; the message
+// is the usage error's text.
+core::Result<ParsedArguments> ParseArguments(const std::vector<std::string_view>& args,
+                                             std::span<const OptionSpec> specs);
+
 // YYYY-MM-DD of an existing date.
-std::optional<core::BirthDate> ParseIsoDate(std::string_view text);
+std::optional<core::Date> ParseIsoDate(std::string_view text);
+
+// The date of --today, nothing when it is not given; refused with BadArgument when it is not an
+// existing date.
+core::Result<std::optional<core::Date>> TodayOption(const ParsedArguments& parsed);
 
 // Writes the text and a line break.
 void PrintLine(std::FILE* to, std::string_view text);

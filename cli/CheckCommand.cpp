@@ -9,23 +9,22 @@
 namespace tavrix::cli {
 namespace {
 
-using core::NumberStatus;
+using core::RefusalKind;
 
-// The status field with the tab before it, and the line end for the statuses that end there.
-std::string_view StatusField(NumberStatus status) {
-    switch (status) {
-        case NumberStatus::Valid:
-            return "\tvalid\t";
-        case NumberStatus::Incomplete:
-            return "\tincomplete\n";
-        case NumberStatus::BadCheckDigit:
+// The status field of a refused number with the tab before it and the line end; a valid number's
+// is "\tvalid\t", its fields follow.
+std::string_view StatusField(RefusalKind kind) {
+    switch (kind) {
+        case RefusalKind::BadCheckDigit:
             return "\tbad-check-digit\n";
-        case NumberStatus::BadDate:
+        case RefusalKind::BadBirthDate:
+        case RefusalKind::CommonYearFebruary29:
             return "\tbad-date\n";
-        case NumberStatus::NoSuchDate:
+        case RefusalKind::NoSuchDate:
             return "\tno-such-date\n";
+        default:
+            return "\tincomplete\n";
     }
-    return "\tincomplete\n";
 }
 
 // Collects output in one large block and hands it to stdio a block at a time: a line costs a
@@ -75,20 +74,22 @@ class Writer {
 bool CheckOne(std::string_view given, Writer& w) {
     const auto result = core::CheckCivilNumber(given);
     w.Put(given);
-    w.Put(StatusField(result.status));
-    if (result.status == NumberStatus::Valid) {
-        w.PutNumber(result.date.year, 4);
-        w.Put('-');
-        w.PutNumber(result.date.month, 2);
-        w.Put('-');
-        w.PutNumber(result.date.day, 2);
-        w.Put('\t');
-        w.Put(result.sex);
-        w.Put('\t');
-        w.Put(result.region);
-        w.Put('\n');
+    if (!result) {
+        w.Put(StatusField(result.refusal().kind));
+        return false;
     }
-    return result.status == NumberStatus::Valid;
+    w.Put("\tvalid\t");
+    w.PutNumber(result->date.year, 4);
+    w.Put('-');
+    w.PutNumber(result->date.month, 2);
+    w.Put('-');
+    w.PutNumber(result->date.day, 2);
+    w.Put('\t');
+    w.Put(result->sex);
+    w.Put('\t');
+    w.Put(result->region);
+    w.Put('\n');
+    return true;
 }
 
 std::string_view WithoutCarriageReturn(std::string_view line) {

@@ -32,11 +32,11 @@ int RunGenerate(const std::vector<std::string_view>& args, std::FILE* out, std::
     const auto result = generator::GenerateNumbers(
         {std::string(args[0]), std::string(args[1]), std::string(args[2]), region, male},
         EnvironmentDateSettings());
-    if (!result.ok()) {
-        PrintLine(err, result.refusal);
+    if (!result) {
+        PrintLine(err, result.refusal().message);
         return 1;
     }
-    for (const auto& number : result.numbers) PrintLine(out, number);
+    for (const auto& number : result->numbers) PrintLine(out, number);
     return std::fflush(out) == 0 ? 0 : 1;
 }
 

@@ -1,65 +1,51 @@
 #include "cli/ProfileCommand.h"
 
-#include <optional>
+#include <array>
 #include <string>
 
 #include "cli/Arguments.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "profile/ProfileComposer.h"
+#include "profile/ProfileRows.h"
 
 namespace tavrix::cli {
 namespace {
 
 void PrintRows(std::FILE* out, const profile::ResultRows& rows) {
-    for (const auto row : rows) PrintLine(out, row);
+    for (const auto& row : rows) PrintLine(out, profile::RowText(row));
 }
 
-// The settings of the environment, as the window reads the system's.
-class CliDateSettings final : public core::DateSettingsSource {
-  public:
-    std::optional<core::DateSettings> Read() const override { return EnvironmentDateSettings(); }
-};
+constexpr std::array<OptionSpec, 1> kOptions{{{"--today", true}}};
 
 }  // namespace
 
 int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
-    std::optional<std::string_view> number;
-    std::optional<core::BirthDate> today;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--today" && i + 1 < args.size()) {
-            today = ParseIsoDate(args[++i]);
-            if (!today) return UsageError(err, "--today wants an existing date as YYYY-MM-DD");
-        } else if (!number && !args[i].starts_with("--")) {
-            number = args[i];
-        } else {
-            return UsageError(err, "unexpected argument '" + std::string(args[i]) + "'");
-        }
-    }
-    if (!number) return UsageError(err, "profile wants a NUMBER");
+    const auto parsed = ParseArguments(args, kOptions);
+    if (!parsed) return UsageError(err, parsed.refusal().message);
+    const auto today = TodayOption(*parsed);
+    if (!today) return UsageError(err, today.refusal().message);
+    if (parsed->operands.size() > 1)
+        return UsageError(err, "unexpected argument '" + std::string(parsed->operands[1]) + "'");
+    if (parsed->operands.empty()) return UsageError(err, "profile wants a NUMBER");
 
-    if (!core::IsCompleteNumber(*number)) {
-        PrintLine(err, "tavrix-cli: the number needs ten digits");
-        return 1;
-    }
-    const auto trimmed = core::TrimBlanks(*number);
-    if (trimmed == profile::kAllSignsCode) {
+    const auto field = parsed->operands[0];
+    if (core::IsCompleteNumber(field) && core::TrimBlanks(field) == profile::kAllSignsCode) {
         PrintRows(out, profile::AllSignsRows());
-        return 0;
+        return std::fflush(out) == 0 ? 0 : 2;
     }
-    if (!core::IsValidCivilNumber(trimmed)) {
-        PrintLine(err, core::kBadCheckDigitMessage);
+    const auto number = profile::NumberFromField(field, profile::FieldUse::Show);
+    if (!number) {
+        PrintLine(err, number.Refused(core::RefusalKind::Incomplete)
+                           ? "tavrix-cli: the number needs ten digits"
+                           : number.refusal().message);
         return 1;
     }
-    const core::SystemClock system;
-    const std::optional<core::FixedClock> fixed =
-        today ? std::optional<core::FixedClock>(*today) : std::nullopt;
-    const core::Clock& clock = fixed ? static_cast<const core::Clock&>(*fixed) : system;
-    const auto profile = profile::ComposeProfile(trimmed, clock, CliDateSettings());
+    const core::Date date = today->value_or(core::SystemClock().Today());
+    const auto profile = profile::ComposeProfile(*number, date, EnvironmentDateSettings());
     PrintRows(out, profile.rows);
-    if (profile.outcome != profile::ProfileOutcome::Decoded) {
-        PrintLine(err, profile.message);
+    if (!profile.values) {
+        PrintLine(err, profile.values.refusal().message);
         return 1;
     }
     return std::fflush(out) == 0 ? 0 : 2;

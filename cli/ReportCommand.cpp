@@ -1,5 +1,6 @@
 #include "cli/ReportCommand.h"
 
+#include <array>
 #include <clocale>
 #include <cstring>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
+#include "profile/ProfileValues.h"
 #include "report/Report.h"
 
 namespace tavrix::cli {
@@ -53,59 +55,50 @@ bool WriteFile(const std::string& path, const std::string& bytes, std::string& e
 
 }  // namespace
 
+namespace {
+constexpr std::array<OptionSpec, 3> kOptions{{{"--html"}, {"--today", true}, {"--output", true}}};
+}  // namespace
+
 int RunReport(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
-    std::optional<std::string_view> number;
-    std::optional<core::BirthDate> today;
-    std::optional<std::string> output;
-    bool html = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--html") {
-            html = true;
-        } else if (args[i] == "--today" && i + 1 < args.size()) {
-            today = ParseIsoDate(args[++i]);
-            if (!today) return UsageError(err, "--today wants an existing date as YYYY-MM-DD");
-        } else if (args[i] == "--output" && i + 1 < args.size()) {
-            output = std::string(args[++i]);
-        } else if (!number && !args[i].starts_with("--")) {
-            number = args[i];
-        } else {
-            return UsageError(err, "unexpected argument '" + std::string(args[i]) + "'");
-        }
-    }
-    if (!number) return UsageError(err, "report wants a NUMBER");
-    if (!core::IsCompleteNumber(*number) || !core::IsValidCivilNumber(core::TrimBlanks(*number))) {
-        PrintLine(err, "Напиши валидно ЕГН за да има какво да запиша ...");
+    const auto parsed = ParseArguments(args, kOptions);
+    if (!parsed) return UsageError(err, parsed.refusal().message);
+    const auto today = TodayOption(*parsed);
+    if (!today) return UsageError(err, today.refusal().message);
+    if (parsed->operands.size() > 1)
+        return UsageError(err, "unexpected argument '" + std::string(parsed->operands[1]) + "'");
+    if (parsed->operands.empty()) return UsageError(err, "report wants a NUMBER");
+    const bool html = parsed->Has("--html");
+    const auto output = parsed->Value("--output");
+
+    const auto number = profile::NumberFromField(parsed->operands[0], profile::FieldUse::Save);
+    if (!number) {
+        PrintLine(err, number.refusal().message);
         return 1;
     }
-
-    const core::SystemClock system;
-    core::DateTime now = system.Now();
-    if (today) now.date = *today;
-    const core::FixedClock clock(now);
-    const auto settings = EnvironmentDateSettings();
-    const auto result = report::ReportValuesOf(core::TrimBlanks(*number), clock, &settings);
-    if (result.outcome != report::ReportValuesResult::Outcome::Decoded) {
-        PrintLine(err, result.message);
+    core::DateTime now = core::SystemClock().Now();
+    if (*today) now.date = **today;
+    const auto values = profile::ProfileValuesOf(*number, now.date, EnvironmentDateSettings());
+    if (!values) {
+        PrintLine(err, values.refusal().message);
         return 1;
     }
     const std::string nowText = NowText(now);
-    const auto bytes =
-        report::ReportFileBytes(html ? report::WriteHtmlReport(result.values, nowText)
-                                     : report::WriteTextReport(result.values, nowText));
-    if (!bytes.ok()) {
-        PrintLine(err, "tavrix-cli: " + bytes.error);
+    const auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
+                                                    : report::WriteTextReport(*values, nowText));
+    if (!bytes) {
+        PrintLine(err, "tavrix-cli: " + bytes.refusal().message);
         return 1;
     }
     if (output) {
+        const std::string path(*output);
         std::string error;
-        if (!WriteFile(*output, bytes.bytes, error)) {
-            PrintLine(err, "tavrix-cli: cannot write " + *output + ": " + error);
+        if (!WriteFile(path, *bytes, error)) {
+            PrintLine(err, "tavrix-cli: cannot write " + path + ": " + error);
             return 1;
         }
         return 0;
     }
-    const bool written =
-        std::fwrite(bytes.bytes.data(), 1, bytes.bytes.size(), out) == bytes.bytes.size();
+    const bool written = std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
     return written && std::fflush(out) == 0 ? 0 : 1;
 }
 

@@ -10,11 +10,6 @@ namespace {
 
 namespace chr = std::chrono;
 
-chr::year_month_day Ymd(int year, int month, int day) {
-    return chr::year{year} / chr::month{static_cast<unsigned>(month)} /
-           chr::day{static_cast<unsigned>(day)};
-}
-
 int DaysFrom(chr::year_month_day from, chr::year_month_day to) {
     return static_cast<int>((chr::sys_days{to} - chr::sys_days{from}).count());
 }
@@ -22,56 +17,38 @@ int DaysFrom(chr::year_month_day from, chr::year_month_day to) {
 }  // namespace
 
 bool IsLeapYear(int year) noexcept {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return chr::year{year}.is_leap();
 }
 
 int DaysInMonth(int year, int month) noexcept {
-    switch (month) {
-        case 1:
-        case 3:
-        case 5:
-        case 7:
-        case 8:
-        case 10:
-        case 12:
-            return 31;
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        case 2:
-            return IsLeapYear(year) ? 29 : 28;
-        default:
-            return 1;
-    }
+    if (month < 1 || month > 12) return 1;
+    const chr::year_month_day_last last{
+        chr::year{year}, chr::month_day_last{chr::month{static_cast<unsigned>(month)}}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
-bool DateExists(int year, int month, int day) noexcept {
-    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+bool DateExists(const Date& date) noexcept {
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+           date.day <= DaysInMonth(date.year, date.month);
 }
 
-int DaysBetween(int birthYear, int birthMonth, int birthDay, int year, int month,
-                int day) noexcept {
-    if (birthYear > year) return 0;
-    const auto later = Ymd(year, month, day);
-    if (DateExists(birthYear, birthMonth, birthDay)) {
-        const auto birth = Ymd(birthYear, birthMonth, birthDay);
-        if (chr::sys_days{birth} <= chr::sys_days{later}) return DaysFrom(birth, later);
-    }
+int DaysBetween(const Date& birth, const Date& later) noexcept {
+    if (birth.year > later.year) return 0;
+    const auto to = later.Ymd();
+    if (DateExists(birth) && chr::sys_days{birth.Ymd()} <= chr::sys_days{to})
+        return DaysFrom(birth.Ymd(), to);
     // The birth date is never met going back, so every day down to 1 January of the birth
     // year is counted.
-    return DaysFrom(Ymd(birthYear, 1, 1), later) + 1;
+    return DaysFrom(Date{birth.year, 1, 1}.Ymd(), to) + 1;
 }
 
-int AgeInYears(int birthYear, int birthMonth, int birthDay, const Clock& clock) {
-    const auto today = clock.Today();
-    int age = today.year - birthYear;
-    if (today.month < birthMonth || (today.month == birthMonth && today.day < birthDay)) --age;
+int AgeInYears(const Date& birth, const Date& today) noexcept {
+    int age = today.year - birth.year;
+    if (today.month < birth.month || (today.month == birth.month && today.day < birth.day)) --age;
     return age;
 }
 
-std::string ShortDateText(const BirthDate& date, const DateSettings& settings) {
+std::string ShortDateText(const Date& date, const DateSettings& settings) {
     const std::string d = std::to_string(date.day);
     const std::string m = std::to_string(date.month);
     const std::string y = std::to_string(date.year);
@@ -87,18 +64,19 @@ std::string ShortDateText(const BirthDate& date, const DateSettings& settings) {
     return d + s + m + s + y;
 }
 
-std::string BirthDateText(const BirthDate& date) {
+std::string BirthDateText(const Date& date) {
     const bool named = date.month >= 1 && date.month <= 12;
     return std::to_string(date.day) + ", " +
            std::string(named ? MonthNames[static_cast<std::size_t>(date.month)] : "") + ", " +
            std::to_string(date.year) + " г.";
 }
 
-WeekdayResult WeekdayOfBirth(const BirthDate& date, const DateSettings& settings) {
-    if (!DateExists(date.year, date.month, date.day))
-        return {0, "'" + ShortDateText(date, settings) + "' is not a valid date"};
-    const chr::weekday wd{chr::sys_days{Ymd(date.year, date.month, date.day)}};
-    return {static_cast<int>(wd.c_encoding()), {}};
+Result<int> WeekdayOfBirth(const Date& date, const DateSettings& settings) {
+    if (!DateExists(date))
+        return Refusal{RefusalKind::NoSuchDate,
+                       "'" + ShortDateText(date, settings) + "' is not a valid date"};
+    const chr::weekday wd{chr::sys_days{date.Ymd()}};
+    return static_cast<int>(wd.c_encoding());
 }
 
 }  // namespace tavrix::core

@@ -1,16 +1,16 @@
 #pragma once
-// Gregorian calendar arithmetic on plain integers: years with four digits, months 1..12,
-// weekdays 0 (Sunday) to 6 (Saturday).
+// Gregorian calendar arithmetic over <chrono>: years with four digits, months 1..12, weekdays
+// 0 (Sunday) to 6 (Saturday).
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "core/CivilNumber.h"
+#include "core/Date.h"
+#include "core/Result.h"
 
 namespace tavrix::core {
 
-class Clock;
 struct DateSettings;
 
 // Indexed 0 (Sunday) to 6.
@@ -27,30 +27,26 @@ bool IsLeapYear(int year) noexcept;
 // 28..31; any month outside 1..12 gives 1.
 int DaysInMonth(int year, int month) noexcept;
 
-// Days from the birth date to the later date. A birth date after the later date counts as far
-// back as 1 January of the birth year (the day of the year of the later date), and a birth year
-// after the later year gives 0, as the old day-by-day count did.
-int DaysBetween(int birthYear, int birthMonth, int birthDay, int year, int month, int day) noexcept;
+// Days from the birth date to the later date (an existing date). A birth date after the later
+// date counts as far back as 1 January of the birth year (the day of the year of the later
+// date), and a birth year after the later year gives 0, as the old day-by-day count did.
+int DaysBetween(const Date& birth, const Date& later) noexcept;
 
-// Completed years from the birth date to the clock's today; negative for a future birth.
-int AgeInYears(int birthYear, int birthMonth, int birthDay, const Clock& clock);
+// Completed years from the birth date to today; negative for a future birth.
+int AgeInYears(const Date& birth, const Date& today) noexcept;
 
 // Day, month and year without leading zeros, in the user's order, joined by the separator:
 // 5.3.1985 for day-month-year with ".".
-std::string ShortDateText(const BirthDate& date, const DateSettings& settings);
+std::string ShortDateText(const Date& date, const DateSettings& settings);
 
-// The weekday of an existing date, or the conversion's refusal of one that does not exist.
-struct WeekdayResult {
-    int weekday = 0;    // 0 (Sunday) to 6
-    std::string error;  // "'31.4.1990' is not a valid date"; empty when the date exists
-    bool ok() const { return error.empty(); }
-};
-WeekdayResult WeekdayOfBirth(const BirthDate& date, const DateSettings& settings);
+// The weekday (0 Sunday to 6) of an existing date, or the conversion's refusal of one that does
+// not exist: NoSuchDate with "'31.4.1990' is not a valid date".
+Result<int> WeekdayOfBirth(const Date& date, const DateSettings& settings);
 
 // The birth date as the profile and the reports show it: "5, Март, 1985 г.".
-std::string BirthDateText(const BirthDate& date);
+std::string BirthDateText(const Date& date);
 
 // True when the date exists in the Gregorian calendar.
-bool DateExists(int year, int month, int day) noexcept;
+bool DateExists(const Date& date) noexcept;
 
 }  // namespace tavrix::core

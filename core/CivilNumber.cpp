@@ -40,7 +40,20 @@ bool IsValidCivilNumber(std::string_view text) noexcept {
     return DigitAt(text, 9) == CheckDigitOf(text);
 }
 
-DecodedBirthDate DecodeBirthDate(std::string_view text) noexcept {
+Refusal RefusalOf(RefusalKind kind) {
+    switch (kind) {
+        case RefusalKind::BadCheckDigit:
+            return {kind, std::string(kBadCheckDigitMessage)};
+        case RefusalKind::BadBirthDate:
+            return {kind, std::string(kBadBirthDateMessage)};
+        case RefusalKind::CommonYearFebruary29:
+            return {kind, std::string(kCommonYearFebruaryMessage)};
+        default:
+            return {kind, {}};
+    }
+}
+
+Result<Date> DecodeBirthDate(std::string_view text) {
     const int yy = ReadNumber(text.substr(0, 2));
     const int code = ReadNumber(text.substr(std::min<std::size_t>(2, text.size()), 2));
     const int day = ReadNumber(text.substr(std::min<std::size_t>(4, text.size()), 2));
@@ -56,12 +69,13 @@ DecodedBirthDate DecodeBirthDate(std::string_view text) noexcept {
     } else if (code >= 61 && code <= 72) {
         century = 2100, month = code - 60;
     }
-    if (day < 1 || day > 31 || month == 0) return {{}, kBadBirthDateMessage};
+    if (day < 1 || day > 31 || month == 0) return RefusalOf(RefusalKind::BadBirthDate);
 
-    const BirthDate date{century + yy, month, day};
+    const Date date{century + yy, month, day};
     // Only code 02 is tested here; the other centuries' February is left to the calendar.
-    if (code == 2 && !IsLeapYear(date.year) && day > 28) return {{}, kCommonYearFebruaryMessage};
-    return {date, {}};
+    if (code == 2 && !IsLeapYear(date.year) && day > 28)
+        return RefusalOf(RefusalKind::CommonYearFebruary29);
+    return date;
 }
 
 std::optional<int> SexIndexOf(std::string_view text) noexcept {
@@ -103,9 +117,9 @@ bool IsCompleteNumber(std::string_view text) noexcept {
 
 namespace tavrix::core {
 
-NumberCheck CheckCivilNumber(std::string_view text) noexcept {
+Result<CheckedNumber> CheckCivilNumber(std::string_view text) {
     const auto number = text.size() == 10 ? text : TrimBlanks(text);
-    if (number.size() != 10) return {};
+    if (number.size() != 10) return Refusal{RefusalKind::Incomplete, {}};
     // Ten known digits need no blank handling, so the check is written out without loops or
     // early exits: this runs for every line of a bulk check.
     const auto* p = reinterpret_cast<const unsigned char*>(number.data());
@@ -115,17 +129,17 @@ NumberCheck CheckCivilNumber(std::string_view text) noexcept {
     // A byte below '0' wraps round to a large number, so one comparison per digit suffices.
     const bool notDigit = (d0 > 9) | (d1 > 9) | (d2 > 9) | (d3 > 9) | (d4 > 9) | (d5 > 9) |
                           (d6 > 9) | (d7 > 9) | (d8 > 9) | (d9 > 9);
-    if (notDigit) return {};
+    if (notDigit) return Refusal{RefusalKind::Incomplete, {}};
     const unsigned sum =
         2 * d0 + 4 * d1 + 8 * d2 + 5 * d3 + 10 * d4 + 9 * d5 + 7 * d6 + 3 * d7 + 6 * d8;
     const unsigned r = sum % 11;
     const bool checkFails = ((d2 | d3) == 0) | ((d4 | d5) == 0) | (d9 != r % 10);
-    if (checkFails) return {NumberStatus::BadCheckDigit, {}, {}, {}};
-    const auto decoded = DecodeBirthDate(number);
-    if (!decoded.ok()) return {NumberStatus::BadDate, {}, {}, {}};
-    const auto& date = decoded.date;
-    if (!DateExists(date.year, date.month, date.day)) return {NumberStatus::NoSuchDate, {}, {}, {}};
-    return {NumberStatus::Valid, date, SexOf(number), RegionOf(number)};
+    if (checkFails) return Refusal{RefusalKind::BadCheckDigit, {}};
+    auto decoded = DecodeBirthDate(number);
+    if (!decoded) return std::move(decoded).refusal();
+    const Date date = *decoded;
+    if (!DateExists(date)) return Refusal{RefusalKind::NoSuchDate, {}};
+    return CheckedNumber{date, SexOf(number), RegionOf(number)};
 }
 
 }  // namespace tavrix::core

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Date.h"
+#include "core/Result.h"
+
 namespace tavrix::core {
 
 inline constexpr std::string_view kBadCheckDigitMessage = "Грешен ЕГН !";
@@ -35,20 +38,6 @@ inline constexpr std::array<RegionRange, 28> RegionTable{{
 // Indexed by the sex index: 0 man, 1 woman.
 inline constexpr std::array<std::string_view, 2> SexWords{"Мъж", "Жена"};
 
-struct BirthDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    friend bool operator==(const BirthDate&, const BirthDate&) = default;
-};
-
-// Either a birth date or the message with which the number is refused.
-struct DecodedBirthDate {
-    BirthDate date;
-    std::string_view refusal;  // empty when the date stands
-    bool ok() const { return refusal.empty(); }
-};
-
 // Reads a field as a C text-to-integer conversion does: leading blanks skipped, reading stops
 // at the first non-digit, nothing read gives 0.
 int ReadNumber(std::string_view field) noexcept;
@@ -61,8 +50,13 @@ int CheckDigitOf(std::string_view firstNine) noexcept;
 bool IsValidCivilNumber(std::string_view text) noexcept;
 
 // Day, month and century from positions 1-6. A day beyond its month's end (31 April) still
-// stands here; only February of a 19xx common year is checked against the calendar.
-DecodedBirthDate DecodeBirthDate(std::string_view text) noexcept;
+// stands here; only February of a 19xx common year is checked against the calendar. Refuses
+// with BadBirthDate or CommonYearFebruary29 and the message the user sees.
+Result<Date> DecodeBirthDate(std::string_view text);
+
+// The refusal of that kind with the message the number field shows for it (empty for kinds
+// whose message depends on more than the kind).
+Refusal RefusalOf(RefusalKind kind);
 
 // 0 for an even ninth digit (a man), 1 for an odd one; nothing when it is not a digit.
 std::optional<int> SexIndexOf(std::string_view text) noexcept;
@@ -85,22 +79,16 @@ bool IsCompleteNumber(std::string_view text) noexcept;
 
 namespace tavrix::core {
 
-// What a complete check of one typed number finds, in the order the checks run.
-enum class NumberStatus {
-    Valid,          // passes the check digit, decodes, and the date exists
-    Incomplete,     // not ten digits once trimmed (a blank inside included)
-    BadCheckDigit,  // refused with kBadCheckDigitMessage
-    BadDate,        // refused by DecodeBirthDate
-    NoSuchDate,     // decodes, but the day is beyond its month's end
+// What a complete check of a valid number finds.
+struct CheckedNumber {
+    Date date;
+    std::string_view sex;
+    std::string_view region;  // empty for codes 926..999
 };
 
-struct NumberCheck {
-    NumberStatus status = NumberStatus::Incomplete;
-    BirthDate date;           // for Valid only
-    std::string_view sex;     // for Valid only
-    std::string_view region;  // for Valid only; empty for codes 926..999
-};
-
-NumberCheck CheckCivilNumber(std::string_view text) noexcept;
+// The checks in the order they run: Incomplete (not ten digits once trimmed, a blank inside
+// included), BadCheckDigit, BadBirthDate or CommonYearFebruary29 (as DecodeBirthDate refuses),
+// NoSuchDate (decodes, but the day is beyond its month's end). Written for bulk checking.
+Result<CheckedNumber> CheckCivilNumber(std::string_view text);
 
 }  // namespace tavrix::core

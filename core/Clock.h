@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "core/CivilNumber.h"
+#include "core/Date.h"
 
 namespace tavrix::core {
 
 struct DateTime {
-    BirthDate date;  // year, month, day
+    Date date;
     int hour = 0;
     int minute = 0;
     int second = 0;
@@ -18,7 +18,7 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual DateTime Now() const = 0;
-    BirthDate Today() const { return Now().date; }
+    Date Today() const { return Now().date; }
 };
 
 // The computer's local date and time.
@@ -31,7 +31,7 @@ class SystemClock final : public Clock {
 class FixedClock final : public Clock {
   public:
     explicit FixedClock(DateTime now) : now_(now) {}
-    explicit FixedClock(BirthDate today) : now_{today, 12, 0, 0} {}
+    explicit FixedClock(Date today) : now_{today, 12, 0, 0} {}
     DateTime Now() const override { return now_; }
     void Set(DateTime now) { now_ = now; }
 

@@ -32,7 +32,7 @@ char FieldAt(std::string_view pattern, std::size_t& i) {
 
 }  // namespace
 
-std::optional<DateSettings> DateSettingsFromPattern(const std::string& pattern) {
+Result<DateSettings> DateSettingsFromPattern(const std::string& pattern) {
     std::string fields;
     std::string separator;
     std::size_t afterFirst = 0;
@@ -44,14 +44,15 @@ std::optional<DateSettings> DateSettingsFromPattern(const std::string& pattern) 
         fields += field;
         afterFirst = i;
     }
-    if (separator.empty()) return std::nullopt;
+    const Refusal unknown{RefusalKind::NoDateSettings, {}};
+    if (separator.empty()) return unknown;
     if (fields == "mdy") return DateSettings{DateOrder::MonthDayYear, separator};
     if (fields == "dmy") return DateSettings{DateOrder::DayMonthYear, separator};
     if (fields == "ymd") return DateSettings{DateOrder::YearMonthDay, separator};
-    return std::nullopt;
+    return unknown;
 }
 
-std::optional<DateSettings> SystemDateSettings::Read() const {
+Result<DateSettings> SystemDateSettings::Read() const {
 #ifdef TAVRIX_HAVE_LANGINFO
     // The environment's LC_TIME, read without changing the process's locale for good.
     const char* previous = std::setlocale(LC_TIME, nullptr);

@@ -1,8 +1,9 @@
 #pragma once
 // The user's short-date order and separator, which the weekday step writes the birth date in.
 
-#include <optional>
 #include <string>
+
+#include "core/Result.h"
 
 namespace tavrix::core {
 
@@ -18,32 +19,32 @@ inline DateSettings BulgarianDateSettings() {
     return {};
 }
 
-// Where the settings come from; nothing when the platform cannot tell.
+// Where the settings come from; refused with NoDateSettings when the platform cannot tell.
 class DateSettingsSource {
   public:
     virtual ~DateSettingsSource() = default;
-    virtual std::optional<DateSettings> Read() const = 0;
+    virtual Result<DateSettings> Read() const = 0;
 };
 
 // Settings read off a date pattern such as "dd.MM.yyyy", "%d.%m.%Y" or "M/d/yy": the order of
 // the day, month and year fields and the text between the first two.
-std::optional<DateSettings> DateSettingsFromPattern(const std::string& pattern);
+Result<DateSettings> DateSettingsFromPattern(const std::string& pattern);
 
 // Reads the C library's LC_TIME date format of the environment's locale.
 class SystemDateSettings final : public DateSettingsSource {
   public:
-    std::optional<DateSettings> Read() const override;
+    Result<DateSettings> Read() const override;
 };
 
-// Always gives the same settings; for tests and fixed callers.
+// Always gives the same settings (or the same refusal); for tests and fixed callers.
 class FixedDateSettings final : public DateSettingsSource {
   public:
-    explicit FixedDateSettings(std::optional<DateSettings> settings = BulgarianDateSettings())
+    explicit FixedDateSettings(Result<DateSettings> settings = BulgarianDateSettings())
         : settings_(std::move(settings)) {}
-    std::optional<DateSettings> Read() const override { return settings_; }
+    Result<DateSettings> Read() const override { return settings_; }
 
   private:
-    std::optional<DateSettings> settings_;
+    Result<DateSettings> settings_;
 };
 
 }  // namespace tavrix::core

@@ -1,31 +1,18 @@
 #include "core/Person.h"
 
 #include "core/Calendar.h"
+#include "core/CivilNumber.h"
 #include "core/DateSettings.h"
 
 namespace tavrix::core {
 
-DecodedPerson DecodePerson(std::string_view number, const DateSettings* settings) {
-    DecodedPerson person;
-    const auto decoded = DecodeBirthDate(number);
-    if (!decoded.ok()) {
-        person.outcome = DecodedPerson::Outcome::Refused;
-        person.message = std::string(decoded.refusal);
-        return person;
-    }
-    person.birth = decoded.date;
-    if (!settings) {
-        person.outcome = DecodedPerson::Outcome::NoDateSettings;
-        return person;
-    }
-    const auto weekday = WeekdayOfBirth(decoded.date, *settings);
-    if (!weekday.ok()) {
-        person.outcome = DecodedPerson::Outcome::NoSuchDate;
-        person.message = weekday.error;
-        return person;
-    }
-    person.weekday = weekday.weekday;
-    return person;
+Result<DecodedPerson> DecodePerson(std::string_view number, const Result<DateSettings>& settings) {
+    auto birth = DecodeBirthDate(number);
+    if (!birth) return std::move(birth).refusal();
+    if (!settings) return settings.refusal();
+    auto weekday = WeekdayOfBirth(*birth, *settings);
+    if (!weekday) return std::move(weekday).refusal();
+    return DecodedPerson{*birth, *weekday};
 }
 
 }  // namespace tavrix::core

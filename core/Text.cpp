@@ -111,9 +111,9 @@ std::size_t Utf8Offset(std::string_view text, std::size_t count) noexcept {
     return text.size();
 }
 
-Encoded EncodeWindows1251(std::string_view utf8) {
-    Encoded result;
-    result.bytes.reserve(utf8.size());
+Result<std::string> EncodeWindows1251(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
     std::size_t characters = 0;
     for (std::size_t i = 0; i < utf8.size(); ++characters) {
         const std::size_t start = i;
@@ -122,15 +122,14 @@ Encoded EncodeWindows1251(std::string_view utf8) {
         if (byte < 0 || (cp == 0xFFFD)) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-            result.error = "the character " + std::string(code) + " \"" +
-                           std::string(utf8.substr(start, i - start)) + "\" at character " +
-                           std::to_string(characters + 1) + " has no Windows-1251 byte";
-            result.bytes.clear();
-            return result;
+            return Refusal{RefusalKind::CannotEncode,
+                           "the character " + std::string(code) + " \"" +
+                               std::string(utf8.substr(start, i - start)) + "\" at character " +
+                               std::to_string(characters + 1) + " has no Windows-1251 byte"};
         }
-        result.bytes += static_cast<char>(byte);
+        bytes += static_cast<char>(byte);
     }
-    return result;
+    return bytes;
 }
 
 std::string DecodeWindows1251(std::string_view bytes) {

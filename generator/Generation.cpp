@@ -26,25 +26,21 @@ std::optional<int> IntegerOf(std::string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-GeneratorResult GenerateNumbers(const GeneratorInput& input,
-                                const std::optional<core::DateSettings>& settings) {
-    GeneratorResult result;
+core::Result<GeneratedNumbers> GenerateNumbers(const GeneratorInput& input,
+                                               const core::Result<core::DateSettings>& settings) {
+    using core::RefusalKind;
     const auto day = IntegerOf(input.day);
     const auto month = IntegerOf(input.month);
     const auto year = IntegerOf(input.year);
-    if (!day || !month || !year) {
-        result.refusal = "Невалидни стойности!";
-        return result;
-    }
-    if (!settings || !core::DateExists(*year, *month, *day)) {
-        result.refusal = "Няма такава дата!";
-        return result;
-    }
+    if (!day || !month || !year)
+        return core::Refusal{RefusalKind::BadInteger, "Невалидни стойности!"};
+    if (!settings || !core::DateExists({*year, *month, *day}))
+        return core::Refusal{RefusalKind::NoSuchDate, "Няма такава дата!"};
     if (*month < 1 || *month > 12 || *year < kFirstYear || *year > kLastYear || *day < 1 ||
-        *day > 31) {
-        result.refusal = "Невалидна дата!\nден = 1..31, месец = 1..12, година = 1901...2099";
-        return result;
-    }
+        *day > 31)
+        return core::Refusal{RefusalKind::BadBirthDate,
+                             "Невалидна дата!\nден = 1..31, месец = 1..12, година = 1901...2099"};
+    GeneratedNumbers result;
 
     // The fields show the day and the month in two digits afterwards.
     result.dayText = input.day.size() == 1 ? "0" + input.day : input.day;

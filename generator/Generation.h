@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DateSettings.h"
+#include "core/Result.h"
 
 namespace tavrix::generator {
 
@@ -20,20 +21,19 @@ struct GeneratorInput {
     bool male = true;
 };
 
-struct GeneratorResult {
-    std::string refusal;               // the message shown; empty when the numbers stand
+struct GeneratedNumbers {
     std::vector<std::string> numbers;  // ten digits each, in ascending code order
     std::string dayText, monthText;    // what the day and month fields show afterwards
-    bool ok() const { return refusal.empty(); }
 };
 
 // A whole number as the fields hold it: blanks around it and a sign allowed, nothing else.
 std::optional<int> IntegerOf(std::string_view text);
 
-// Checks the fields in order (integers, an existing date, the ranges) and lists the numbers:
-// male numbers take the even codes of the region's range, female the odd ones. No settings
-// (they could not be read) refuse the date.
-GeneratorResult GenerateNumbers(const GeneratorInput& input,
-                                const std::optional<core::DateSettings>& settings);
+// Checks the fields in order and lists the numbers: male numbers take the even codes of the
+// region's range, female the odd ones. Refused, with the message the window shows, for a field
+// that is not a whole number (BadInteger), a date that does not exist or settings that could not
+// be read (NoSuchDate), or a date outside the ranges (BadBirthDate).
+core::Result<GeneratedNumbers> GenerateNumbers(const GeneratorInput& input,
+                                               const core::Result<core::DateSettings>& settings);
 
 }  // namespace tavrix::generator

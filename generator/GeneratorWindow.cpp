@@ -50,7 +50,7 @@ TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSet
       dateSettings_(dateSettings),
       putNumber_(std::move(putNumber)) {
     ui::SetUpFixedDialog(*this, QStringLiteral("GenForm"), QStringLiteral(" Генератор на ЕГН"),
-                            {169, 263});
+                         {169, 263});
 
     auto label = [this](const char* name, const QString& text, int x, int y) {
         auto* l = new QLabel(text, this);
@@ -129,17 +129,17 @@ void TGenForm::Button1Click() {
                                Edit3->text().toStdString(), ComboBox1->currentIndex(),
                                RadioButton1->isChecked()};
     const auto result = GenerateNumbers(input, dateSettings_.Read());
-    if (!result.ok()) {
-        prompts_.Message(QString::fromStdString(result.refusal));
+    if (!result) {
+        prompts_.Message(QString::fromStdString(result.refusal().message));
         return;
     }
     QStringList lines;
-    for (const auto& number : result.numbers) lines.append(QString::fromStdString(number));
+    for (const auto& number : result->numbers) lines.append(QString::fromStdString(number));
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->verticalScrollBar()->setValue(0);
-    Edit1->setText(QString::fromStdString(result.dayText));
-    Edit2->setText(QString::fromStdString(result.monthText));
+    Edit1->setText(QString::fromStdString(result->dayText));
+    Edit2->setText(QString::fromStdString(result->monthText));
 }
 
 void TGenForm::Memo1MouseMove() {
@@ -182,7 +182,7 @@ bool TGenForm::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Edit1 || watched == Edit2 || watched == Edit3) {
             bool handled = false;
             ui::Guarded(prompts_,
-                           [&] { handled = StepKey(static_cast<QLineEdit*>(watched), key); });
+                        [&] { handled = StepKey(static_cast<QLineEdit*>(watched), key); });
             return handled;
         }
     } else if (watched == Memo1->viewport() && event->type() == QEvent::MouseMove) {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QPainter>
@@ -26,7 +27,11 @@
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "core/Product.h"
-#include "profile/ProfileComposer.h"
+#include "mainwindow/Colours.h"
+#include "mainwindow/ResultListModel.h"
+#include "mainwindow/ResultRowDelegate.h"
+#include "profile/ProfileRows.h"
+#include "profile/ProfileValues.h"
 #include "report/Report.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
@@ -36,12 +41,9 @@ namespace tavrix::mainwindow {
 
 namespace {
 
-const QColor kBrown(119, 95, 65);  // 4284279
-const QColor kSilver(192, 192, 192);
 constexpr int kDesignWidth = 692;
 constexpr int kDesignHeight = 361;
 constexpr int kLabelColumn = 105;
-constexpr int kRowHeight = 16;
 constexpr int kIconItemHeight = 95;
 constexpr int kLinkStripTop = 310;  // the picture's bottom strip, below this y, is the link
 
@@ -121,9 +123,15 @@ class PictureLabel final : public QLabel {
 };
 
 TZodForm::TZodForm(const Services& services, QWidget* parent)
-    : QWidget(parent), services_(services), images_(kImageFiles.size()) {
+    : QWidget(parent),
+      services_(services),
+      rows_(nullptr),
+      rowDelegate_(nullptr),
+      images_(kImageFiles.size()) {
     setObjectName(QStringLiteral("ZodForm"));
-    setWindowTitle(QStringLiteral("Tavrix 1.5 Final"));
+    setWindowTitle(QStringLiteral("Tavrix %1 Final")
+                       .arg(QString::fromLatin1(core::VersionText.data(),
+                                                static_cast<qsizetype>(core::VersionText.size()))));
     // A fixed single border: system menu and minimise button, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -199,8 +207,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     Header1->setFrameShape(QFrame::NoFrame);
     Header1->setGeometry(8, 40, 588, 15);
 
-    auto list = [&](const char* name, QRect r) {
-        auto* l = new QListWidget(this);
+    auto styleList = [&](QListView* l, const char* name, QRect r) {
         named(l, name);
         l->setFrameShape(QFrame::NoFrame);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -211,9 +218,9 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
             p.setColor(group, QPalette::Base, Qt::white);
         l->setPalette(p);
         l->setGeometry(r);
-        return l;
     };
-    ListBox2 = list("ListBox2", {8, 55, 70, 299});
+    ListBox2 = new QListWidget(this);
+    styleList(ListBox2, "ListBox2", {8, 55, 70, 299});
     ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox2->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     ListBox2->setEnabled(false);
@@ -223,11 +230,13 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
         [this](QPainter& c, int i, const QRect& r, bool) { ListBox2DrawItem(c, i, r); },
         [this](int i) { return ListBox2MeasureItem(i); }, ListBox2));
 
-    ListBox1 = list("ListBox1", {78, 55, 517, 299});
+    ListBox1 = new QListView(this);
+    styleList(ListBox1, "ListBox1", {78, 55, 517, 299});
+    rows_ = new ResultListModel(ListBox1);
+    ListBox1->setModel(rows_);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setItemDelegate(new OwnerDraw(
-        [this](QPainter& c, int i, const QRect& r, bool s) { ListBox1DrawItem(c, i, r, s); },
-        [this](int i) { return ListBox1MeasureItem(i); }, ListBox1));
+    rowDelegate_ = new ResultRowDelegate([this] { return Header1->sectionSize(1); }, ListBox1);
+    ListBox1->setItemDelegate(rowDelegate_);
     ListBox1->viewport()->setMouseTracking(true);
 
     Bevel1 = new QFrame(this);
@@ -284,7 +293,7 @@ void TZodForm::FormCreate() {
                                   Qt::QueuedConnection);
     }
     ValidNumberShown = false;
-    ListBox1->clear();
+    rows_->Clear();
     CurrentSign = 0;
 }
 
@@ -300,47 +309,38 @@ void TZodForm::MaskEdit1Change() {
     const std::string text = MaskEdit1->displayText().toStdString();
     // Fewer than ten digits, or a digit deleted from the middle: nothing happens.
     if (!core::IsCompleteNumber(text)) return;
-    const auto number = core::TrimBlanks(text);
-    if (number == profile::kAllSignsCode) {
+    if (core::TrimBlanks(text) == profile::kAllSignsCode) {
         MaskEdit1->setText(QString());
         ResetResults();
         ShowAllSigns();
         return;
     }
-    if (core::IsValidCivilNumber(number)) {
-        ValidNumberShown = true;
-        ListBox2->viewport()->update();
-        ComposeProfile();
+    const auto number = profile::NumberFromField(text, profile::FieldUse::Show);
+    if (!number) {
+        services_.prompts.Message(QString::fromStdString(number.refusal().message));
+        ResetResults();
         return;
     }
-    services_.prompts.Message(
-        QString::fromUtf8(core::kBadCheckDigitMessage.data(),
-                          static_cast<qsizetype>(core::kBadCheckDigitMessage.size())));
-    ResetResults();
+    ValidNumberShown = true;
+    ListBox2->viewport()->update();
+    ComposeProfile();
 }
 
 void TZodForm::ResetResults() {
     ValidNumberShown = false;
     iconsCurrent_ = false;
-    ListBox1->clear();
+    rows_->Clear();
     ListBox2->viewport()->update();
 }
 
 void TZodForm::ShowRows(const profile::ResultRows& rows) {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(rows.size()));
-    for (const auto row : rows)
-        items.append(QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size())));
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->clear();
-    ListBox1->addItems(items);
-    ListBox1->setUpdatesEnabled(true);
+    rows_->SetRows(rows);
 }
 
-bool TZodForm::StoppedByRefusal(core::DecodedPerson::Outcome outcome, const std::string& message) {
-    using Outcome = core::DecodedPerson::Outcome;
-    if (outcome == Outcome::Refused) services_.prompts.Message(QString::fromStdString(message));
-    if (outcome != Outcome::Refused && outcome != Outcome::NoDateSettings) return false;
+bool TZodForm::StoppedByRefusal(const core::Refusal& refusal) {
+    if (refusal.kind == core::RefusalKind::NoSuchDate) return false;
+    if (!refusal.message.empty())
+        services_.prompts.Message(QString::fromStdString(refusal.message));
     ResetResults();
     return true;
 }
@@ -348,28 +348,25 @@ bool TZodForm::StoppedByRefusal(core::DecodedPerson::Outcome outcome, const std:
 void TZodForm::ComposeProfile() {
     iconsCurrent_ = false;
     const std::string number(core::TrimBlanks(MaskEdit1->displayText().toStdString()));
-    const profile::Profile profile =
-        profile::ComposeProfile(number, services_.clock, services_.dateSettings);
-    if (StoppedByRefusal(profile.outcome, profile.message)) return;
-    BirthDay = profile.birth.day;
-    BirthMonth = profile.birth.month;
-    BirthYear = profile.birth.year;
-    if (profile.sex) CurrentSex = *profile.sex;
-    if (profile.sign) CurrentSign = *profile.sign;
+    const auto profile =
+        profile::ComposeProfile(number, services_.clock.Today(), services_.dateSettings.Read());
+    if (!profile.values && StoppedByRefusal(profile.values.refusal())) return;
     ShowRows(profile.rows);
-    if (profile.outcome == profile::ProfileOutcome::NoSuchDate) {
+    if (!profile.values) {
         ListBox2->viewport()->update();
-        services_.prompts.Error(QString::fromStdString(profile.message));
+        services_.prompts.Error(QString::fromStdString(profile.values.refusal().message));
         return;
     }
+    CurrentSex = profile.values->sexIndex;
+    CurrentSign = profile.values->signIndex;
     iconsCurrent_ = true;
     ListBox2->viewport()->update();
-    PastLifeToReport = false;
 }
 
 void TZodForm::ShowAllSigns() {
-    services_.prompts.Message(QString::fromUtf8(profile::kAllSignsMessage.data(),
-                                                static_cast<qsizetype>(profile::kAllSignsMessage.size())));
+    services_.prompts.Message(
+        QString::fromUtf8(profile::kAllSignsMessage.data(),
+                          static_cast<qsizetype>(profile::kAllSignsMessage.size())));
     ShowRows(profile::AllSignsRows());
 }
 
@@ -379,21 +376,19 @@ void TZodForm::Button1Click() {
 
 void TZodForm::Button2Click() {
     const std::string text = MaskEdit1->displayText().toStdString();
-    // A number with a blank inside is incomplete here too: nothing to save.
-    if (!core::IsCompleteNumber(text) || !core::IsValidCivilNumber(core::TrimBlanks(text))) {
-        services_.prompts.Message(
-            QStringLiteral("Напиши валидно ЕГН за да има какво да запиша ..."));
+    const auto number = profile::NumberFromField(text, profile::FieldUse::Save);
+    if (!number) {
+        services_.prompts.Message(QString::fromStdString(number.refusal().message));
         return;
     }
-    const std::string number(core::TrimBlanks(text));
     int filter = 0;
     const auto chosen = services_.prompts.SaveFileName(
-        QStringLiteral("Запиши във файл ..."), QString::fromStdString(number),
+        QStringLiteral("Запиши във файл ..."),
+        QString::fromUtf8(number->data(), static_cast<qsizetype>(number->size())),
         {QStringLiteral("Html files (*.html *.htm)"), QStringLiteral("Text files (*.txt)"),
          QStringLiteral("All files (*)")},
         &filter);
     if (!chosen) return;
-    PastLifeToReport = true;
     const bool html = filter == 0;
     const QString path = *chosen + (html ? QStringLiteral(".htm") : QStringLiteral(".txt"));
     // The dialog could only ask about the name before its extension: ask about the file that
@@ -404,21 +399,15 @@ void TZodForm::Button2Click() {
         return;
 
     const core::DateTime now = services_.clock.Now();
-    const auto settings = services_.dateSettings.Read();
-    const auto result =
-        report::ReportValuesOf(number, services_.clock, settings ? &*settings : nullptr);
-    if (StoppedByRefusal(result.outcome, result.message)) return;
-    if (result.outcome == core::DecodedPerson::Outcome::NoSuchDate) {
-        services_.prompts.Error(QString::fromStdString(result.message));
+    const auto values = profile::ProfileValuesOf(*number, now.date, services_.dateSettings.Read());
+    if (!values) {
+        if (StoppedByRefusal(values.refusal())) return;
+        services_.prompts.Error(QString::fromStdString(values.refusal().message));
         return;
     }
     // Writing a report decodes the number as typing it does.
-    const auto& v = result.values;
-    BirthDay = v.birth.day;
-    BirthMonth = v.birth.month;
-    BirthYear = v.birth.year;
-    CurrentSex = v.sexIndex;
-    CurrentSign = v.signIndex;
+    CurrentSex = values->sexIndex;
+    CurrentSign = values->signIndex;
     ListBox2->viewport()->update();
 
     const QLocale locale = QLocale::system();
@@ -427,17 +416,17 @@ void TZodForm::Button2Click() {
     const std::string nowText = (locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
                                  locale.toString(time, QLocale::LongFormat))
                                     .toStdString();
-    const auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(v, nowText)
-                                                    : report::WriteTextReport(v, nowText));
-    if (!bytes.ok()) {
-        services_.prompts.Error(QString::fromStdString(bytes.error));
+    const auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
+                                                    : report::WriteTextReport(*values, nowText));
+    if (!bytes) {
+        services_.prompts.Error(QString::fromStdString(bytes.refusal().message));
         return;
     }
     // Written whole or not at all: a failed save leaves any old file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.bytes.data(), static_cast<qint64>(bytes.bytes.size())) !=
-            static_cast<qint64>(bytes.bytes.size()) ||
+        file.write(bytes->data(), static_cast<qint64>(bytes->size())) !=
+            static_cast<qint64>(bytes->size()) ||
         !file.commit()) {
         services_.prompts.Error(QStringLiteral("Файлът %1 не може да бъде записан: %2")
                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
@@ -456,40 +445,11 @@ void TZodForm::Button4Click() {
 }
 
 int TZodForm::ListBox1MeasureItem(int) const {
-    return kRowHeight;
+    return ResultRowDelegate::kRowHeight;
 }
 
 void TZodForm::ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool selected) {
-    const QListWidgetItem* item = ListBox1->item(index);
-    if (!item) return;
-    const QString text = item->text();
-    const auto bar = text.indexOf(QLatin1Char('|'));
-    const QString label = bar < 0 ? text : text.left(bar);
-    const QString value = bar < 0 ? QString() : text.mid(bar + 1);
-
-    const QColor fill = selected ? ListBox1->palette().color(QPalette::Highlight)
-                                 : ListBox1->palette().color(QPalette::Base);
-    canvas.fillRect(rect, fill);
-
-    // Edges as the old canvas counts them: Right and Bottom lie just outside the rectangle.
-    const int left = rect.left(), top = rect.top();
-    const int right = rect.left() + rect.width(), bottom = rect.top() + rect.height();
-    const int w = Header1->sectionSize(1);
-    canvas.setPen(QPen(kSilver, 1));
-    canvas.drawLine(left, bottom - 1, right - 1, bottom - 1);
-    canvas.drawLine(left, top, left, bottom - 1);
-    canvas.drawLine(left + w, top, left + w, bottom - 1);
-
-    // Texts on an opaque ground of the fill colour, not clipped to their columns.
-    canvas.setFont(ui::WindowFont(11));
-    canvas.setBackgroundMode(Qt::OpaqueMode);
-    canvas.setBackground(fill);
-    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
-    canvas.setPen(Qt::black);
-    if (!label.isEmpty()) canvas.drawText(QRect(left + 2, top + 1, 4000, kRowHeight), flags, label);
-    canvas.setPen(kBrown);
-    if (!value.isEmpty())
-        canvas.drawText(QRect(left + w + 2, top + 1, 4000, kRowHeight), flags, value);
+    rowDelegate_->PaintRow(canvas, rows_->index(index), rect, ListBox1->palette(), selected);
 }
 
 int TZodForm::ListBox2MeasureItem(int) const {
@@ -543,7 +503,7 @@ void TZodForm::Header1Sizing() {
 
 void TZodForm::ClearSelection() {
     ListBox1->clearSelection();
-    ListBox1->setCurrentRow(-1);
+    ListBox1->setCurrentIndex(QModelIndex());
 }
 
 void TZodForm::mouseMoveEvent(QMouseEvent* event) {

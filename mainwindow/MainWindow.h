@@ -7,8 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/CivilNumber.h"
-#include "core/Person.h"
+#include "core/Result.h"
 #include "profile/ResultRows.h"
 
 class QDialog;
@@ -16,6 +15,7 @@ class QFrame;
 class QHeaderView;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QPainter;
 class QPixmap;
@@ -33,6 +33,8 @@ class Prompts;
 namespace tavrix::mainwindow {
 
 class PictureLabel;
+class ResultListModel;
+class ResultRowDelegate;
 
 // What the window needs from outside, replaceable in tests.
 struct Services {
@@ -60,10 +62,6 @@ class TZodForm : public QWidget {
     bool ValidNumberShown = false;
     int CurrentSign = 0;
     int CurrentSex = 0;
-    int BirthDay = 0;
-    int BirthMonth = 0;
-    int BirthYear = 0;
-    bool PastLifeToReport = false;
 
     // Controls, named as the window's design names them.
     QLabel* Label1;
@@ -77,7 +75,7 @@ class TZodForm : public QWidget {
     QFrame* Bevel2;
     QHeaderView* Header1;
     QListWidget* ListBox2;
-    QListWidget* ListBox1;
+    QListView* ListBox1;
     QFrame* Bevel1;
     PictureLabel* Image1;
 
@@ -90,6 +88,8 @@ class TZodForm : public QWidget {
     void ShowAllSigns();
     // Replaces the list's rows with these.
     void ShowRows(const profile::ResultRows& rows);
+    // The rows the list shows.
+    const ResultListModel& Rows() const { return *rows_; }
 
     void Button1Click();
     void Button2Click();
@@ -115,12 +115,15 @@ class TZodForm : public QWidget {
     void FormCreate();
     void ClearSelection();
     // A refused birth date shows its message and resets the results; settings that cannot be
-    // read reset them silently. True when either stopped the action.
-    bool StoppedByRefusal(core::DecodedPerson::Outcome outcome, const std::string& message);
+    // read reset them silently. True when either stopped the action; a date that does not
+    // exist does not.
+    bool StoppedByRefusal(const core::Refusal& refusal);
     void Guarded(const std::function<void()>& handler);
 
     Services services_;
     OtherWindows windows_;
+    ResultListModel* rows_;
+    ResultRowDelegate* rowDelegate_;
     std::vector<std::optional<QPixmap>> images_;
     // The icons show the sign and sex of the number in the list only once it is fully composed;
     // after a refused date they stay blank instead of showing the previous person.

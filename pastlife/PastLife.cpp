@@ -228,10 +228,7 @@ constexpr std::array<Profession, 28> kProfessions{{
 constexpr std::string_view kMaleSentence = "В твоя предишен живот ти си бил мъж.";
 constexpr std::string_view kFemaleSentence = "В твоя предишен живот ти си бил жена!";
 
-// The fixed texts around the looked-up values, as the list shows them; the report line gives
-// each piece one leading blank so the sentences run on.
-constexpr std::string_view kBlockLabel = "Предишен живот";
-constexpr std::string_view kFollowingLabel = " ";
+// The fixed texts around the looked-up values.
 constexpr std::string_view kBornIn = "Ти си бил роден някъде в територията на съвремна ";
 constexpr std::string_view kAbout = " приблизително около ";
 constexpr std::string_view kYearEnd = " година.";
@@ -289,7 +286,7 @@ int TerritoryOf(const DayBands& bands, bool male, int day) {
 
 }  // namespace
 
-std::optional<PastLifeDetails> PastLifeDetailsOf(const core::BirthDate& birth) {
+std::optional<PastLifeDetails> PastLifeDetailsOf(const core::Date& birth) {
     if (birth.year < kFirstYear || birth.year > kLastYear) return std::nullopt;
     if (birth.month < 1 || birth.month > 12 || birth.day < 1 || birth.day > 31) return std::nullopt;
 
@@ -324,39 +321,18 @@ std::optional<PastLifeDetails> PastLifeDetailsOf(const core::BirthDate& birth) {
     return d;
 }
 
-PastLifeResult PastLifeReading(const core::BirthDate& birth, bool toReport) {
-    PastLifeResult result;
-    const auto d = PastLifeDetailsOf(birth);
-    if (!d) return result;
-
-    const std::array<std::string, 8> values{
-        std::string(d->sexSentence),
-        std::string(kBornIn) + std::string(d->territoryName) + std::string(kAbout) + d->yearText +
+std::array<std::string, kPastLifeSentences> PastLifeSentences(const PastLifeDetails& d) {
+    return {
+        std::string(d.sexSentence),
+        std::string(kBornIn) + std::string(d.territoryName) + std::string(kAbout) + d.yearText +
             std::string(kYearEnd),
-        std::string(kProfessionStart) + std::string(d->profession) + std::string(kProfessionEnd),
+        std::string(kProfessionStart) + std::string(d.profession) + std::string(kProfessionEnd),
         std::string(kProfileHeading),
-        std::string(d->profile),
+        std::string(d.profile),
         std::string(kLessonHeading),
-        std::string(d->lesson),
+        std::string(d.lesson),
         std::string(kClosing),
     };
-
-    if (toReport) {
-        // One line: each piece after the first runs on after a blank, except the profile and
-        // the lesson, whose headings already end with one.
-        result.text = values[0];
-        for (std::size_t i = 1; i < values.size(); ++i) {
-            const bool afterHeading = i == 4 || i == 6;
-            if (!afterHeading) result.text += ' ';
-            result.text += values[i];
-        }
-        return result;
-    }
-
-    result.entries.reserve(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        result.entries.push_back({std::string(i == 0 ? kBlockLabel : kFollowingLabel), values[i]});
-    return result;
 }
 
 }  // namespace tavrix::pastlife

@@ -3,21 +3,15 @@
 // profile and lesson) derived from the birth date alone, for births in the years 1901..1999.
 // The same birth date always yields the same reading; the person's own sex plays no part.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/CivilNumber.h"
+#include "core/Date.h"
 
 namespace tavrix::pastlife {
-
-// One result row as the main window adds it: a label and a value (the list wraps long values).
-struct ResultEntry {
-    std::string label;
-    std::string value;
-    friend bool operator==(const ResultEntry&, const ResultEntry&) = default;
-};
 
 // Every lookup of one reading. The views point into static tables and stay valid for the
 // program's lifetime.
@@ -38,17 +32,12 @@ struct PastLifeDetails {
 // The lookups for a birth date; nothing for a year outside 1901..1999, a month outside 1..12
 // or a day outside 1..31. A day beyond its month's end (31 April) is read like any other day,
 // since the civil number lets such a date stand.
-std::optional<PastLifeDetails> PastLifeDetailsOf(const core::BirthDate& birth);
+std::optional<PastLifeDetails> PastLifeDetailsOf(const core::Date& birth);
 
-// The reading in one of its two forms: the eight list entries (a block headed
-// "Предишен живот"), or the one-line text a report writes as its past-life value.
-struct PastLifeResult {
-    std::vector<ResultEntry> entries;  // list form only
-    std::string text;                  // report form only
-};
-
-// toReport = false gives the eight entries and an empty text; toReport = true gives the one
-// line and no entries. Outside the years 1901..1999 both are empty.
-PastLifeResult PastLifeReading(const core::BirthDate& birth, bool toReport);
+// The reading's eight sentences, in order: the past-life sex, where and when, the profession,
+// the profile's heading, the profile, the lesson's heading, the lesson, the closing question.
+// How they are laid out (a block of rows, one line) is the caller's business.
+inline constexpr std::size_t kPastLifeSentences = 8;
+std::array<std::string, kPastLifeSentences> PastLifeSentences(const PastLifeDetails& details);
 
 }  // namespace tavrix::pastlife

@@ -11,21 +11,22 @@ void AddResultRow(ResultRows& rows, std::string_view label, std::string_view val
     for (;;) {
         const std::size_t end = core::Utf8Offset(value, kRowCharacters);
         if (end == value.size() && core::Utf8Length(value) < kRowCharacters) {
-            if (first || !value.empty()) rows.Append(first ? label : std::string_view{}, value);
+            if (first || !value.empty())
+                rows.push_back(
+                    {std::string(first ? label : std::string_view{}), std::string(value)});
             return;
         }
         const std::size_t space = value.substr(0, end).rfind(' ');
         const std::size_t cut = space == std::string_view::npos ? end : space + 1;
-        rows.Append(first ? label : std::string_view{}, value.substr(0, cut));
+        rows.push_back(
+            {std::string(first ? label : std::string_view{}), std::string(value.substr(0, cut))});
         value.remove_prefix(cut);
         first = false;
     }
 }
 
-SplitRow SplitResultRow(std::string_view row) noexcept {
-    const auto bar = row.find('|');
-    if (bar == std::string_view::npos) return {row, {}};
-    return {row.substr(0, bar), row.substr(bar + 1)};
+std::string RowText(const ResultRow& row) {
+    return row.label + '|' + row.value;
 }
 
 }  // namespace tavrix::profile

@@ -1,75 +1,52 @@
 #include "report/Report.h"
 
-#include "astro/Horoscopes.h"
-#include "astro/Numbers.h"
 #include "astro/SignTable.h"
-#include "astro/Zodiac.h"
-#include "core/Calendar.h"
-#include "core/Clock.h"
-#include "core/DateSettings.h"
 #include "core/Product.h"
-#include "pastlife/PastLife.h"
+#include "core/Text.h"
 
 namespace tavrix::report {
 namespace {
 
+using profile::Field;
+using profile::ProfileValues;
+
 const std::string kRule(100, '-');
 
-std::string HoroscopesText(const ReportValues& v) {
-    const auto& h = v.horoscopes;
-    return "Китайски: " + h[0] + ",  Индиански: " + h[1] + ",  Дървесен: " + h[2] +
-           ",  Египетски: " + h[3] + ",  Скандинавски: " + h[4];
+std::string HoroscopesText(const ProfileValues& v) {
+    std::string text;
+    for (std::size_t i = 0; i < v.horoscopes.size(); ++i) {
+        if (i > 0) text += ",  ";
+        text.append(profile::kHoroscopeNames[i]).append(": ").append(v.horoscopes[i]);
+    }
+    return text;
 }
 
-std::string NumbersText(const ReportValues& v) {
-    const auto& n = v.numbers;
-    return "Планетно - " + n[0] + ", Зодиакално - " + n[1] + ", Щастливо - " + n[2] +
-           ", Лична година - " + n[3];
+std::string NumbersText(const ProfileValues& v) {
+    const auto& r = v.Sign();
+    return "Планетно - " + std::string(r.PlanetaryNumber) + ", Зодиакално - " +
+           std::string(r.ZodiacalNumber) + ", Щастливо - " + std::string(r.LuckyNumbers) +
+           ", Лична година - " + std::to_string(v.personalYear);
 }
 
-struct Entry {
-    std::string_view label;
-    std::string value;
-};
-
-// The labelled values after the number, in the order both formats share.
-std::array<Entry, 32> Entries(const ReportValues& v) {
-    return {{{"Рожденна дата", v.birthDate},
-             {"Ден на раждане", v.weekday},
-             {"Пол", v.sex},
-             {"Възраст", v.age},
-             {"Област", v.region},
-             {"Зодия", v.sign},
-             {"Хороскопи", HoroscopesText(v)},
-             {"Девиз", v.motto},
-             {"Ключова дума", v.keyword},
-             {"Елемент", v.element},
-             {"Планета", v.planet},
-             {"Специфични числа", NumbersText(v)},
-             {"Съдбоносни год.", v.fatefulYears},
-             {"Критични дни", v.criticalDays},
-             {"Ден от седмицата", v.signWeekday},
-             {"Цвят", v.colour},
-             {"Камък", v.stones},
-             {"Брак", v.marriage},
-             {"Секс", v.sexLife},
-             {"Растения", v.plants},
-             {"Храна", v.food},
-             {"Аромат", v.aroma},
-             {"Метал", v.metal},
-             {"Темперамент", v.temperament},
-             {"Специфични органи", v.organs},
-             {"Положителни черти", v.positiveTraits},
-             {"Отрицателни черти", v.negativeTraits},
-             {"Професии", v.professions},
-             {"Известни личности", v.famousPeople},
-             {"Обща информация", v.generalInfo},
-             {"Инф. за рожд. дата", v.dayText},
-             {"Предишен живот", v.pastLife}}};
+// The value of each field as both formats write it.
+std::string ValueOf(const ProfileValues& v, Field field) {
+    switch (field) {
+        case Field::Age:
+            // The report always gives the day count, also below one year.
+            return std::to_string(v.ageYears) + " г. (" + std::to_string(v.ageDays) + " дена)";
+        case Field::Horoscopes:
+            return HoroscopesText(v);
+        case Field::Numbers:
+            return NumbersText(v);
+        case Field::PastLife:
+            return v.pastLife ? PastLifeLine(*v.pastLife) : std::string();
+        default:
+            return profile::FieldText(v, field);
+    }
 }
 
 // The tabs after each label of the text report, which line the values up.
-constexpr std::array<std::string_view, 32> kTextTabs{
+constexpr std::array<std::string_view, profile::kFieldCount> kTextTabs{
     "\t\t",   "\t\t",   "\t\t\t", "\t\t", "\t\t\t", "\t\t\t", "\t\t",   "\t\t\t",
     "\t\t",   "\t\t",   "\t\t",   "\t",   "\t",     "\t\t",   "\t",     "\t\t\t",
     "\t\t\t", "\t\t\t", "\t\t\t", "\t\t", "\t\t\t", "\t\t\t", "\t\t\t", "\t\t",
@@ -77,89 +54,37 @@ constexpr std::array<std::string_view, 32> kTextTabs{
 
 }  // namespace
 
-ReportValuesResult ReportValuesOf(std::string_view number, const core::Clock& clock,
-                                  const core::DateSettings* dateSettings) {
-    ReportValuesResult result;
-    ReportValues& v = result.values;
-    const core::BirthDate today = clock.Today();
-    v.number = std::string(number);
-
-    const auto person = core::DecodePerson(number, dateSettings);
-    result.outcome = person.outcome;
-    result.message = person.message;
-    if (person.outcome != ReportValuesResult::Outcome::Decoded) return result;
-    const auto b = person.birth;
-    v.birth = b;
-    v.birthDate = core::BirthDateText(b);
-    v.weekday = std::string(core::WeekdayNames[static_cast<std::size_t>(person.weekday)]);
-    v.sex = std::string(core::SexOf(number));
-    v.sexIndex = core::SexIndexOf(number).value_or(0);
-    // The report always gives the day count, also below one year.
-    v.age = std::to_string(core::AgeInYears(b.year, b.month, b.day, clock)) + " г. (" +
-            std::to_string(
-                core::DaysBetween(b.year, b.month, b.day, today.year, today.month, today.day)) +
-            " дена)";
-    v.region = std::string(core::RegionOf(number));
-
-    const auto zodiac = astro::ZodiacSign(b.month, b.day);
-    v.sign = std::string(zodiac.name);
-    v.signIndex = zodiac.index.value_or(0);
-    v.horoscopes = {std::string(astro::ChineseSign(b.year, b.month)),
-                    std::string(astro::IndianSign(b.day, b.month)),
-                    std::string(astro::TreeSign(b.day, b.month)),
-                    std::string(astro::EgyptianSign(b.day, b.month)),
-                    std::string(astro::ScandinavianSign(b.day, b.month))};
-    const auto s = static_cast<std::size_t>(v.signIndex);
-    const auto& r = astro::SignTable[s];
-    v.motto = r.Motto;
-    v.keyword = r.Keyword;
-    v.element = r.Element;
-    v.planet = r.Planet;
-    v.numbers = {std::string(r.PlanetaryNumber), std::string(r.ZodiacalNumber),
-                 std::string(r.LuckyNumbers), std::to_string(astro::PersonalYear(b.day, b.month))};
-    v.fatefulYears = r.FatefulYears;
-    v.criticalDays = astro::CriticalDays(b.year, b.month, b.day, today.year, today.month);
-    v.signWeekday = r.Weekday;
-    v.colour = r.Colour;
-    v.stones = r.Stones;
-    v.marriage = r.Marriage;
-    v.sexLife = astro::SexLifeTexts[s];
-    v.plants = r.Plants;
-    v.food = r.Food;
-    v.aroma = r.Aroma;
-    v.metal = r.Metal;
-    v.temperament = r.Temperament;
-    v.organs = r.Organs;
-    v.positiveTraits = r.PositiveTraits;
-    v.negativeTraits = r.NegativeTraits;
-    v.professions = r.Professions;
-    v.famousPeople = r.FamousPeople;
-    v.generalInfo = r.GeneralInfo;
-    v.dayText = astro::DayOfMonthTexts[static_cast<std::size_t>(b.day - 1)];
-    v.pastLife = pastlife::PastLifeReading(b, true).text;
-    return result;
+std::string PastLifeLine(const std::array<std::string, pastlife::kPastLifeSentences>& sentences) {
+    // Each sentence runs on after a blank, except the profile and the lesson, whose headings
+    // already end with one.
+    std::string line = sentences[0];
+    for (std::size_t i = 1; i < sentences.size(); ++i) {
+        const bool afterHeading = i == 4 || i == 6;
+        if (!afterHeading) line += ' ';
+        line += sentences[i];
+    }
+    return line;
 }
 
-std::string WriteTextReport(const ReportValues& values, std::string_view now) {
+std::string WriteTextReport(const ProfileValues& values, std::string_view now) {
     std::string out;
     out.reserve(16 * 1024);
     out.append("Tavrix ").append(core::VersionText).append("\t\t").append(core::kMakerName);
     out.append("\n").append(kRule).append("\n");
     out.append("ЕГН:\t\t\t").append(values.number).append("\n");
     out.append(kRule).append("\n");
-    const auto entries = Entries(values);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        out.append(entries[i].label)
+    for (std::size_t i = 0; i < profile::kFieldCount; ++i)
+        out.append(profile::kLabels[i])
             .append(":")
             .append(kTextTabs[i])
-            .append(entries[i].value)
+            .append(ValueOf(values, static_cast<Field>(i)))
             .append("\n");
     out.append(kRule).append("\n\n");
     out.append(now).append("\n");
     return out;
 }
 
-std::string WriteHtmlReport(const ReportValues& values, std::string_view now) {
+std::string WriteHtmlReport(const ProfileValues& values, std::string_view now) {
     std::string out;
     out.reserve(20 * 1024);
     out.append(
@@ -187,9 +112,8 @@ std::string WriteHtmlReport(const ReportValues& values, std::string_view now) {
         out.append("  </tr>\n");
     };
     row(1, "ЕГН", values.number);
-    const auto entries = Entries(values);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        row(static_cast<int>(i) + 2, entries[i].label, entries[i].value);
+    for (std::size_t i = 0; i < profile::kFieldCount; ++i)
+        row(static_cast<int>(i) + 2, profile::kLabels[i], ValueOf(values, static_cast<Field>(i)));
     out.append("</table>\n</div>\n");
     out.append("<h6 align=\"center\">Web: <a href=\"")
         .append(core::kMakerHomePage)
@@ -204,7 +128,7 @@ std::string WriteHtmlReport(const ReportValues& values, std::string_view now) {
     return out;
 }
 
-core::Encoded ReportFileBytes(std::string_view text) {
+core::Result<std::string> ReportFileBytes(std::string_view text) {
     std::string crlf;
     crlf.reserve(text.size() + text.size() / 32);
     for (char c : text) {

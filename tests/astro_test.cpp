@@ -22,20 +22,20 @@ TEST(Zodiac, BoundaryDays) {
         {11, 22, 7}, {11, 23, 8}, {12, 21, 8}, {12, 22, 9}, {12, 31, 9}, {1, 1, 9},   {4, 0, 0},
     };
     for (const auto& c : cases) {
-        const auto got = ZodiacSign(c.month, c.day);
+        const auto got = ZodiacSign({2000, c.month, c.day});
         ASSERT_TRUE(got.index.has_value());
         EXPECT_EQ(*got.index, c.index) << c.day << '.' << c.month;
         EXPECT_EQ(got.name, SignNames[static_cast<std::size_t>(c.index)]);
     }
-    EXPECT_EQ(ZodiacSign(2, 15).name, "Водолей");
-    EXPECT_EQ(ZodiacSign(12, 22).name, "Козирог");
+    EXPECT_EQ(ZodiacSign({2000, 2, 15}).name, "Водолей");
+    EXPECT_EQ(ZodiacSign({2000, 12, 22}).name, "Козирог");
 }
 
 // The window keeps the index of the last call that had one, as the current sign.
 TEST(Zodiac, CurrentSignFollowsTheLastCall) {
     int currentSign = 0;
     auto call = [&](int month, int day) {
-        const auto r = ZodiacSign(month, day);
+        const auto r = ZodiacSign({2000, month, day});
         if (r.index) currentSign = *r.index;
         return r.name;
     };
@@ -52,34 +52,48 @@ TEST(Horoscopes, ChineseYearBeginsOnTheFirstOfFebruary) {
         int year, month;
         std::string_view animal;
     } cases[] = {
-        {1950, 1, "Бивол"}, {1950, 2, "Тигър"}, {1900, 1, "Глиган"},  {1900, 2, "Плъх"},
-        {1800, 6, "Маймуна"}, {1984, 5, "Плъх"}, {2008, 12, "Плъх"}, {2199, 7, "Глиган"},
-        {1911, 3, "Глиган"}, {1899, 3, "Глиган"}, {1800, 1, "Коза"},
+        {1950, 1, "Бивол"},   {1950, 2, "Тигър"},  {1900, 1, "Глиган"}, {1900, 2, "Плъх"},
+        {1800, 6, "Маймуна"}, {1984, 5, "Плъх"},   {2008, 12, "Плъх"},  {2199, 7, "Глиган"},
+        {1911, 3, "Глиган"},  {1899, 3, "Глиган"}, {1800, 1, "Коза"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ChineseSign(c.year, c.month), c.animal) << c.year;
+    for (const auto& c : cases) EXPECT_EQ(ChineseSign({c.year, c.month, 1}), c.animal) << c.year;
 }
 
 TEST(Horoscopes, CalendarBoundaries) {
     struct Case {
-        std::string_view (*sign)(int, int) noexcept;
+        std::string_view (*sign)(const tavrix::core::Date&) noexcept;
         int day, month;
         std::string_view expected;  // the whole text, or its opening for the gods
     } cases[] = {
-        {IndianSign, 19, 1, "Дива гъска"},   {IndianSign, 20, 1, "Видра"},
-        {IndianSign, 18, 2, "Видра"},        {IndianSign, 19, 2, "Пума"},
-        {IndianSign, 21, 6, "Елен"},         {IndianSign, 22, 6, "Кълвач"},
-        {IndianSign, 21, 12, "Северен елен"}, {IndianSign, 22, 12, "Дива гъска"},
+        {IndianSign, 19, 1, "Дива гъска"},
+        {IndianSign, 20, 1, "Видра"},
+        {IndianSign, 18, 2, "Видра"},
+        {IndianSign, 19, 2, "Пума"},
+        {IndianSign, 21, 6, "Елен"},
+        {IndianSign, 22, 6, "Кълвач"},
+        {IndianSign, 21, 12, "Северен елен"},
+        {IndianSign, 22, 12, "Дива гъска"},
         {IndianSign, 1, 1, "Дива гъска"},
-        {TreeSign, 29, 1, "Бор"},            {TreeSign, 30, 1, "Люляк"},
-        {TreeSign, 8, 2, "Люляк"},           {TreeSign, 29, 2, "Палма"},
-        {TreeSign, 31, 3, "Дъб"},            {TreeSign, 1, 7, "Липа"},
-        {TreeSign, 2, 7, "Кестен"},          {TreeSign, 1, 12, "Върба"},
-        {TreeSign, 31, 12, "Лиственица"},    {TreeSign, 1, 1, "Орех"},
-        {EgyptianSign, 1, 1, "Бог КХЕПРИ."}, {EgyptianSign, 2, 1, "Бог КХНУМ."},
-        {EgyptianSign, 30, 5, "Бог ХОНСУ."}, {EgyptianSign, 31, 5, "Бог БЕНУ."},
-        {EgyptianSign, 30, 11, "Бог СЕКХМЕТ."}, {EgyptianSign, 1, 12, "Бог МАФДЕТ."},
-        {EgyptianSign, 20, 12, "Бог МАФДЕТ."}, {EgyptianSign, 21, 12, "Бог КХЕПРИ."},
-        {EgyptianSign, 23, 10, "Бог КХОР (Хор)."}, {EgyptianSign, 3, 4, "Бог ИХИ."},
+        {TreeSign, 29, 1, "Бор"},
+        {TreeSign, 30, 1, "Люляк"},
+        {TreeSign, 8, 2, "Люляк"},
+        {TreeSign, 29, 2, "Палма"},
+        {TreeSign, 31, 3, "Дъб"},
+        {TreeSign, 1, 7, "Липа"},
+        {TreeSign, 2, 7, "Кестен"},
+        {TreeSign, 1, 12, "Върба"},
+        {TreeSign, 31, 12, "Лиственица"},
+        {TreeSign, 1, 1, "Орех"},
+        {EgyptianSign, 1, 1, "Бог КХЕПРИ."},
+        {EgyptianSign, 2, 1, "Бог КХНУМ."},
+        {EgyptianSign, 30, 5, "Бог ХОНСУ."},
+        {EgyptianSign, 31, 5, "Бог БЕНУ."},
+        {EgyptianSign, 30, 11, "Бог СЕКХМЕТ."},
+        {EgyptianSign, 1, 12, "Бог МАФДЕТ."},
+        {EgyptianSign, 20, 12, "Бог МАФДЕТ."},
+        {EgyptianSign, 21, 12, "Бог КХЕПРИ."},
+        {EgyptianSign, 23, 10, "Бог КХОР (Хор)."},
+        {EgyptianSign, 3, 4, "Бог ИХИ."},
         {ScandinavianSign, 19, 2, "ПАРИЧКА - скръб"},
         {ScandinavianSign, 20, 2, "МИМОЗА - срамежливост"},
         {ScandinavianSign, 10, 1, "ПЕРУНИКА - нежност"},
@@ -89,39 +103,40 @@ TEST(Horoscopes, CalendarBoundaries) {
         {ScandinavianSign, 1, 5, "МОМИНА СЪЛЗА – завърнало се щастие"},
     };
     for (const auto& c : cases) {
-        const auto got = c.sign(c.day, c.month);
+        const auto got = c.sign({2000, c.month, c.day});
         EXPECT_EQ(got.substr(0, c.expected.size()), c.expected) << c.day << '.' << c.month;
     }
     // The en dash is the character U+2013, which the reports write as the byte 0x96.
-    EXPECT_EQ(ScandinavianSign(25, 6), "ЛАЛЕ \u2013 обяснение в любов");
-    EXPECT_EQ(ScandinavianSign(5, 6), "АЗАЛИЯ - консервативност");
+    EXPECT_EQ(ScandinavianSign({2000, 6, 25}), "ЛАЛЕ \u2013 обяснение в любов");
+    EXPECT_EQ(ScandinavianSign({2000, 6, 5}), "АЗАЛИЯ - консервативност");
 }
 
 TEST(Horoscopes, OutOfDomainGivesTheErrorWord) {
     for (auto sign : {IndianSign, TreeSign, EgyptianSign, ScandinavianSign}) {
-        EXPECT_EQ(sign(1, 0), "Грешка!");
-        EXPECT_EQ(sign(1, 13), "Грешка!");
-        EXPECT_EQ(sign(0, 5), "Грешка!");
-        EXPECT_EQ(sign(32, 5), "Грешка!");
+        EXPECT_EQ(sign({2000, 0, 1}), "Грешка!");
+        EXPECT_EQ(sign({2000, 13, 1}), "Грешка!");
+        EXPECT_EQ(sign({2000, 5, 0}), "Грешка!");
+        EXPECT_EQ(sign({2000, 5, 32}), "Грешка!");
     }
 }
 
 TEST(PersonalYear, DocumentedSums) {
     struct Case {
         int day, month, year;
-    } cases[] = {{15, 2, 3}, {1, 1, 6}, {10, 10, 6}, {29, 9, 6}, {27, 6, 10}, {31, 12, 2},
-                 {1, 10, 6}, {9, 9, 4}};
-    for (const auto& c : cases) EXPECT_EQ(PersonalYear(c.day, c.month), c.year) << c.day << '.' << c.month;
+    } cases[] = {{15, 2, 3},  {1, 1, 6},   {10, 10, 6}, {29, 9, 6},
+                 {27, 6, 10}, {31, 12, 2}, {1, 10, 6},  {9, 9, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PersonalYear({2000, c.month, c.day}), c.year) << c.day << '.' << c.month;
 }
 
 // 10 comes out exactly for the dates whose digits add up to 15.
 TEST(PersonalYear, TenOnlyForTheseDates) {
-    const std::set<std::pair<int, int>> tens{{29, 4}, {19, 5}, {28, 5}, {9, 6},  {18, 6}, {27, 6},
-                                             {8, 7},  {17, 7}, {26, 7}, {7, 8},  {16, 8}, {25, 8},
-                                             {6, 9},  {15, 9}, {24, 9}};
+    const std::set<std::pair<int, int>> tens{{29, 4}, {19, 5}, {28, 5}, {9, 6},  {18, 6},
+                                             {27, 6}, {8, 7},  {17, 7}, {26, 7}, {7, 8},
+                                             {16, 8}, {25, 8}, {6, 9},  {15, 9}, {24, 9}};
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= tavrix::core::DaysInMonth(2024, month); ++day) {
-            const int year = PersonalYear(day, month);
+            const int year = PersonalYear({2000, month, day});
             EXPECT_GE(year, 1);
             EXPECT_EQ(year == 10, tens.count({day, month}) == 1) << day << '.' << month;
         }
@@ -145,17 +160,17 @@ TEST(CriticalDays, DocumentedMonths) {
         {2006, 1, 1, 2005, 3,
          "За - физическо: 1, 13, 24,    емоционално: 1, 15, 29,    интелектуално: 1, 18"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CriticalDays(c.by, c.bm, c.bd, c.y, c.m), c.text);
+    for (const auto& c : cases) EXPECT_EQ(CriticalDays({c.by, c.bm, c.bd}, {c.y, c.m, 1}), c.text);
 }
 
 // The list never names a day the month does not have, such as 31 April.
 TEST(CriticalDays, StayWithinTheMonth) {
     // N = 0 for a birth on 1 April: the emotional list would reach 29 and the physical 24;
     // in February of a common year the emotional 29 is dropped.
-    EXPECT_EQ(CriticalDays(2023, 2, 1, 2023, 2),
+    EXPECT_EQ(CriticalDays({2023, 2, 1}, {2023, 2, 1}),
               "За - физическо: 1, 13, 24,    емоционално: 1, 15,    интелектуално: 1, 18");
     for (int birth = 1; birth <= 31; ++birth) {
-        const auto text = CriticalDays(1990, 1, birth, 2026, 4);
+        const auto text = CriticalDays({1990, 1, birth}, {2026, 4, 1});
         EXPECT_EQ(text.find(" 31"), std::string::npos) << text;
     }
 }
@@ -168,14 +183,15 @@ TEST(Exhaustive, EveryDayOfALeapYear) {
         const year_month_day ymd{d};
         const int day = static_cast<int>(unsigned(ymd.day()));
         const int month = static_cast<int>(unsigned(ymd.month()));
-        ASSERT_TRUE(ZodiacSign(month, day).index.has_value());
-        for (auto text : {IndianSign(day, month), TreeSign(day, month), EgyptianSign(day, month),
-                          ScandinavianSign(day, month), ChineseSign(2024, month)})
+        ASSERT_TRUE(ZodiacSign({2000, month, day}).index.has_value());
+        for (auto text : {IndianSign({2000, month, day}), TreeSign({2000, month, day}),
+                          EgyptianSign({2000, month, day}), ScandinavianSign({2000, month, day}),
+                          ChineseSign({2024, month, 1})})
             ASSERT_NE(text, "Грешка!") << day << '.' << month;
-        EXPECT_TRUE(EgyptianSign(day, month).starts_with("Бог "));
+        EXPECT_TRUE(EgyptianSign({2000, month, day}).starts_with("Бог "));
         for (int y : {2024, 2025})
             for (int m = 1; m <= 12; ++m) {
-                const auto text = CriticalDays(2024, month, day, y, m);
+                const auto text = CriticalDays({2024, month, day}, {y, m, 1});
                 ASSERT_EQ(text.find(":    "), std::string::npos) << text;
                 ASSERT_FALSE(text.ends_with(":")) << text;
             }

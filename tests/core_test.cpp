@@ -4,12 +4,12 @@
 #include <chrono>
 #include <string>
 
+#include "TestNumbers.h"
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "core/Text.h"
-#include "TestNumbers.h"
 
 using namespace tavrix::core;
 namespace chr = std::chrono;
@@ -23,7 +23,7 @@ TEST(CheckDigit, DocumentedExamples) {
         bool valid;
     } cases[] = {
         {"7501010004", true},
-        {"7501010010", true},   // the sum leaves 10, which stands as 0
+        {"7501010010", true},  // the sum leaves 10, which stands as 0
         {"7501010005", false},
         {"7500010000", false},  // the weighted sum matches, but the month code is 00
         {"7501000008", false},  // day 00
@@ -37,7 +37,7 @@ TEST(CheckDigit, DocumentedExamples) {
 TEST(DecodeBirthDate, CenturyCodingAndRefusals) {
     struct Case {
         std::string number;
-        BirthDate date;
+        Date date;
         std::string_view refusal;
     } cases[] = {
         {"7501010004", {1975, 1, 1}, {}},
@@ -56,13 +56,13 @@ TEST(DecodeBirthDate, CenturyCodingAndRefusals) {
     };
     for (const auto& c : cases) {
         const auto got = DecodeBirthDate(c.number);
-        EXPECT_EQ(got.refusal, c.refusal) << c.number;
-        if (c.refusal.empty()) {
-            EXPECT_EQ(got.date, c.date) << c.number;
+        EXPECT_EQ(got ? std::string() : got.refusal().message, c.refusal) << c.number;
+        if (c.refusal.empty() && got) {
+            EXPECT_EQ(*got, c.date) << c.number;
         }
     }
-    EXPECT_FALSE(DateExists(2100, 2, 29));
-    EXPECT_TRUE(DateExists(2000, 2, 29));
+    EXPECT_FALSE(DateExists({2100, 2, 29}));
+    EXPECT_TRUE(DateExists({2000, 2, 29}));
 }
 
 TEST(SexAndRegion, NinthDigitAndRegionBounds) {
@@ -75,9 +75,9 @@ TEST(SexAndRegion, NinthDigitAndRegionBounds) {
     struct Case {
         int code;
         std::string_view region;
-    } cases[] = {{0, "Благоевград"}, {43, "Благоевград"}, {44, "Бургас"},   {184, "Видин"},
-                 {185, "Враца"},     {789, "Стара Загора"}, {790, "Добрич"}, {925, "Ямбол"},
-                 {926, ""},          {999, ""}};
+    } cases[] = {
+        {0, "Благоевград"},    {43, "Благоевград"}, {44, "Бургас"}, {184, "Видин"}, {185, "Враца"},
+        {789, "Стара Загора"}, {790, "Добрич"},     {925, "Ямбол"}, {926, ""},      {999, ""}};
     for (const auto& c : cases) {
         char region[4];
         std::snprintf(region, sizeof region, "%03d", c.code);
@@ -104,36 +104,37 @@ TEST(Calendar, DaysBetweenInAllThreeCases) {
     struct Case {
         int by, bm, bd, y, m, d, days;
     } cases[] = {
-        {1980, 2, 15, 2005, 3, 1, 9146},
-        {1900, 2, 28, 1900, 3, 1, 1},
-        {2005, 3, 1, 2005, 3, 1, 0},
+        {1980, 2, 15, 2005, 3, 1, 9146}, {1900, 2, 28, 1900, 3, 1, 1}, {2005, 3, 1, 2005, 3, 1, 0},
         {2005, 3, 15, 2005, 3, 1, 60},  // born later the same year: day of the year
-        {2005, 12, 31, 2005, 1, 1, 1},
-        {2006, 1, 1, 2005, 3, 1, 0},    // born in a later year
+        {2005, 12, 31, 2005, 1, 1, 1},   {2006, 1, 1, 2005, 3, 1, 0},  // born in a later year
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DaysBetween(c.by, c.bm, c.bd, c.y, c.m, c.d), c.days)
+        EXPECT_EQ(DaysBetween({c.by, c.bm, c.bd}, {c.y, c.m, c.d}), c.days)
             << c.by << '-' << c.bm << '-' << c.bd << " to " << c.y << '-' << c.m << '-' << c.d;
 }
 
 TEST(Calendar, AgeCountsTheBirthdayItself) {
-    FixedClock clock(BirthDate{2026, 12, 13});
-    EXPECT_EQ(AgeInYears(2000, 12, 13, clock), 26);
-    EXPECT_EQ(AgeInYears(2000, 12, 14, clock), 25);
-    EXPECT_EQ(AgeInYears(2000, 11, 30, clock), 26);
-    EXPECT_EQ(AgeInYears(2026, 1, 1, clock), 0);
-    EXPECT_EQ(AgeInYears(2038, 6, 1, clock), -12);
+    struct Case {
+        Date birth;
+        int age;
+    } cases[] = {{{2000, 12, 13}, 26},
+                 {{2000, 12, 14}, 25},
+                 {{2000, 11, 30}, 26},
+                 {{2026, 1, 1}, 0},
+                 {{2038, 6, 1}, -12}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AgeInYears(c.birth, {2026, 12, 13}), c.age) << c.birth.year;
 }
 
 TEST(Calendar, WeekdayAndTheConversionsRefusal) {
     const auto bg = BulgarianDateSettings();
-    EXPECT_EQ(WeekdayOfBirth({1900, 1, 1}, bg).weekday, 1);
-    EXPECT_EQ(WeekdayOfBirth({2000, 1, 1}, bg).weekday, 6);
+    EXPECT_EQ(*WeekdayOfBirth({1900, 1, 1}, bg), 1);
+    EXPECT_EQ(*WeekdayOfBirth({2000, 1, 1}, bg), 6);
     EXPECT_EQ(WeekdayNames[6], "Събота");
     EXPECT_EQ(ShortDateText({1985, 3, 5}, bg), "5.3.1985");
 
     struct Case {
-        BirthDate date;
+        Date date;
         DateSettings settings;
         std::string error;
     } cases[] = {
@@ -142,7 +143,11 @@ TEST(Calendar, WeekdayAndTheConversionsRefusal) {
         {{1990, 4, 31}, {DateOrder::MonthDayYear, "/"}, "'4/31/1990' is not a valid date"},
         {{1990, 4, 31}, {DateOrder::YearMonthDay, "-"}, "'1990-4-31' is not a valid date"},
     };
-    for (const auto& c : cases) EXPECT_EQ(WeekdayOfBirth(c.date, c.settings).error, c.error);
+    for (const auto& c : cases) {
+        const auto got = WeekdayOfBirth(c.date, c.settings);
+        ASSERT_TRUE(got.Refused(RefusalKind::NoSuchDate));
+        EXPECT_EQ(got.refusal().message, c.error);
+    }
 }
 
 TEST(DateSettings, ReadOffPatterns) {
@@ -164,7 +169,7 @@ TEST(DateSettings, ReadOffPatterns) {
     };
     for (const auto& c : cases) {
         const auto got = DateSettingsFromPattern(c.pattern);
-        ASSERT_EQ(got.has_value(), c.order.has_value()) << c.pattern;
+        ASSERT_EQ(got.ok(), c.order.has_value()) << c.pattern;
         if (got) {
             EXPECT_EQ(got->order, *c.order) << c.pattern;
             EXPECT_EQ(got->separator, c.separator) << c.pattern;
@@ -172,52 +177,62 @@ TEST(DateSettings, ReadOffPatterns) {
     }
 }
 
-// Every day of 1800..2199: the number built for it decodes to that day, the check passes, and
-// the weekday agrees with <chrono>.
+// Every day of 1800..2199, walked by hand from 1 January 1800 (a Wednesday): the number built
+// for it decodes to that day, the check passes, and each day's weekday follows the day before.
 TEST(Exhaustive, EveryDayOf1800To2199) {
     const auto bg = BulgarianDateSettings();
-    for (chr::sys_days day = chr::sys_days{chr::year{1800} / 1 / 1};
-         day <= chr::sys_days{chr::year{2199} / 12 / 31}; day += chr::days{1}) {
-        const chr::year_month_day ymd{day};
-        const BirthDate date{static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
-                             static_cast<int>(unsigned(ymd.day()))};
+    Date date{1800, 1, 1};
+    int expectedWeekday = 3;
+    const int monthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    while (date.year <= 2199) {
         const auto number = NumberFor(date.year, date.month, date.day, "624");
         ASSERT_TRUE(IsValidCivilNumber(number)) << number;
         const auto decoded = DecodeBirthDate(number);
         ASSERT_TRUE(decoded.ok()) << number;
-        ASSERT_EQ(decoded.date, date) << number;
-        const auto weekday = WeekdayOfBirth(decoded.date, bg);
+        ASSERT_EQ(*decoded, date) << number;
+        const auto weekday = WeekdayOfBirth(*decoded, bg);
         ASSERT_TRUE(weekday.ok()) << number;
-        ASSERT_EQ(weekday.weekday, static_cast<int>(chr::weekday{day}.c_encoding())) << number;
-        ASSERT_EQ(CheckCivilNumber(number).status, NumberStatus::Valid) << number;
+        ASSERT_EQ(*weekday, expectedWeekday) << number;
+        ASSERT_TRUE(CheckCivilNumber(number).ok()) << number;
+
+        const bool leap = date.year % 4 == 0 && (date.year % 100 != 0 || date.year % 400 == 0);
+        const int length = date.month == 2 && leap ? 29 : monthLengths[date.month - 1];
+        if (++date.day > length) {
+            date.day = 1;
+            if (++date.month > 12) date.month = 1, ++date.year;
+        }
+        expectedWeekday = (expectedWeekday + 1) % 7;
     }
 }
 
 TEST(CheckCivilNumber, StatusesInOrder) {
     struct Case {
         std::string text;
-        NumberStatus status;
+        std::optional<RefusalKind> refusal;  // nothing for a valid number
     } cases[] = {
-        {"7501010004", NumberStatus::Valid},
-        {"  7501010004\r", NumberStatus::Valid},
-        {"750101000", NumberStatus::Incomplete},
-        {"75010100 4", NumberStatus::Incomplete},  // a blank inside
-        {"75010100040", NumberStatus::Incomplete},
-        {"abcdefghij", NumberStatus::Incomplete},
-        {"", NumberStatus::Incomplete},
-        {"7501010005", NumberStatus::BadCheckDigit},
-        {"7500010000", NumberStatus::BadCheckDigit},
-        {WithCheckDigit("751301000"), NumberStatus::BadDate},
-        {WithCheckDigit("000229000"), NumberStatus::BadDate},
-        {WithCheckDigit("900431000"), NumberStatus::NoSuchDate},
-        {WithCheckDigit("006229000"), NumberStatus::NoSuchDate},
+        {"7501010004", std::nullopt},
+        {"  7501010004\r", std::nullopt},
+        {"750101000", RefusalKind::Incomplete},
+        {"75010100 4", RefusalKind::Incomplete},  // a blank inside
+        {"75010100040", RefusalKind::Incomplete},
+        {"abcdefghij", RefusalKind::Incomplete},
+        {"", RefusalKind::Incomplete},
+        {"7501010005", RefusalKind::BadCheckDigit},
+        {"7500010000", RefusalKind::BadCheckDigit},
+        {WithCheckDigit("751301000"), RefusalKind::BadBirthDate},
+        {WithCheckDigit("000229000"), RefusalKind::CommonYearFebruary29},
+        {WithCheckDigit("900431000"), RefusalKind::NoSuchDate},
+        {WithCheckDigit("006229000"), RefusalKind::NoSuchDate},
     };
-    for (const auto& c : cases) EXPECT_EQ(CheckCivilNumber(c.text).status, c.status) << c.text;
+    for (const auto& c : cases) {
+        const auto got = CheckCivilNumber(c.text);
+        EXPECT_EQ(got ? std::nullopt : std::optional(got.refusal().kind), c.refusal) << c.text;
+    }
     const auto valid = CheckCivilNumber(WithCheckDigit("852305926"));
-    EXPECT_EQ(valid.status, NumberStatus::Valid);
-    EXPECT_EQ(valid.date, (BirthDate{1885, 3, 5}));
-    EXPECT_EQ(valid.sex, "Мъж");
-    EXPECT_EQ(valid.region, "");
+    ASSERT_TRUE(valid.ok());
+    EXPECT_EQ(valid->date, (Date{1885, 3, 5}));
+    EXPECT_EQ(valid->sex, "Мъж");
+    EXPECT_EQ(valid->region, "");
 }
 
 // The word-at-a-time counting against a plain count, over texts of one- to four-byte letters.
@@ -235,7 +250,8 @@ TEST(Text, CountingAgreesWithAPlainCount) {
         }
         ASSERT_EQ(Utf8Length(text), starts.size()) << text;
         for (std::size_t k = 0; k <= starts.size() + 2; ++k)
-            ASSERT_EQ(Utf8Offset(text, k), k < starts.size() ? starts[k] : text.size()) << text << k;
+            ASSERT_EQ(Utf8Offset(text, k), k < starts.size() ? starts[k] : text.size())
+                << text << k;
     }
 }
 
@@ -262,7 +278,8 @@ TEST(Text, Windows1251AgreesWithIconv) {
         char* outp = out;
         std::size_t inLeft = 4, outLeft = sizeof out;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        const bool iconvOk = iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<std::size_t>(-1);
+        const bool iconvOk =
+            iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<std::size_t>(-1);
 
         std::string utf8;
         if (cp < 0x80) {
@@ -278,9 +295,9 @@ TEST(Text, Windows1251AgreesWithIconv) {
         const auto ours = EncodeWindows1251(utf8);
         ASSERT_EQ(ours.ok(), iconvOk) << std::hex << static_cast<unsigned>(cp);
         if (iconvOk) {
-            ASSERT_EQ(ours.bytes, std::string(out, static_cast<std::size_t>(outp - out)))
+            ASSERT_EQ(*ours, std::string(out, static_cast<std::size_t>(outp - out)))
                 << std::hex << static_cast<unsigned>(cp);
-            ASSERT_EQ(DecodeWindows1251(ours.bytes), utf8);
+            ASSERT_EQ(DecodeWindows1251(*ours), utf8);
             ++encodable;
         }
     }
@@ -289,11 +306,11 @@ TEST(Text, Windows1251AgreesWithIconv) {
 }
 
 TEST(Text, Windows1251RefusesWhatItCannotHold) {
-    EXPECT_EQ(EncodeWindows1251("ЕГН – Жена").bytes, "\xC5\xC3\xCD \x96 \xC6\xE5\xED\xE0");
+    EXPECT_EQ(*EncodeWindows1251("ЕГН – Жена"), "\xC5\xC3\xCD \x96 \xC6\xE5\xED\xE0");
     const auto bad = EncodeWindows1251("Жена ѝ");
-    EXPECT_FALSE(bad.ok());
-    EXPECT_TRUE(bad.bytes.empty());
-    EXPECT_NE(bad.error.find("U+045D"), std::string::npos) << bad.error;
-    EXPECT_NE(bad.error.find("character 6"), std::string::npos) << bad.error;
+    ASSERT_TRUE(bad.Refused(RefusalKind::CannotEncode));
+    const auto& message = bad.refusal().message;
+    EXPECT_NE(message.find("U+045D"), std::string::npos) << message;
+    EXPECT_NE(message.find("character 6"), std::string::npos) << message;
     EXPECT_FALSE(EncodeWindows1251("\xFF").ok());  // not UTF-8
 }

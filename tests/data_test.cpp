@@ -27,13 +27,13 @@ void ExpectTexts(const char* name, const Table& table, std::size_t column, std::
         EXPECT_LE(length, longest);
         EXPECT_EQ(text.find_first_of("<>&\t\r\n"), std::string_view::npos) << text;
         const auto encoded = EncodeWindows1251(text);
-        EXPECT_TRUE(encoded.ok()) << encoded.error;
+        EXPECT_TRUE(encoded.ok()) << (encoded ? "" : encoded.refusal().message);
         EXPECT_EQ(text, std::string(text.data(), text.size()).c_str()) << "holds a NUL";
     }
 }
 
-constexpr std::array<std::string_view, 12> kSigns{"Овен",  "Телец",    "Близнаци", "Рак",
-                                                  "Лъв",   "Дева",     "Везни",    "Скорпион",
+constexpr std::array<std::string_view, 12> kSigns{"Овен",    "Телец",   "Близнаци", "Рак",
+                                                  "Лъв",     "Дева",    "Везни",    "Скорпион",
                                                   "Стрелец", "Козирог", "Водолей",  "Риби"};
 
 }  // namespace
@@ -54,8 +54,8 @@ TEST(SignData, EveryTextWithinItsLengths) {
 
 TEST(SignData, RowsInSignOrder) {
     for (std::size_t s = 0; s < 12; ++s) {
-        for (const auto* table : {&kSignTexts[s][0], &kSignFamous[s][0], &kSignGeneral[s][0],
-                                  &kSignSexLife[s][0]}) {
+        for (const auto* table :
+             {&kSignTexts[s][0], &kSignFamous[s][0], &kSignGeneral[s][0], &kSignSexLife[s][0]}) {
             EXPECT_EQ(table[0], std::to_string(s));
             EXPECT_EQ(table[1], kSigns[s]);
         }
@@ -84,11 +84,11 @@ TEST(SignData, TheQuotedTexts) {
 
 TEST(SignData, EgyptianGodsOpenWithTheirNames) {
     constexpr std::array<std::string_view, 24> kOpenings{
-        "Бог КХЕПРИ.", "Бог КХНУМ.",  "Бог СЕТ.",    "Бог МААТ.",   "Бог АНУБИС.",
-        "Бог УСПЕС.",  "Бог ИЗИДА.",  "Бог ИХИ.",    "Бог БАСТ.",   "Бог ТОТ.",
-        "Бог ХОНСУ.",  "Бог БЕНУ.",   "Бог ХАТОР.",  "Бог НУН.",    "Бог ОЗИРИС.",
-        "Бог ПТАХ.",   "Бог ТЕФНУТ.", "Бог АМОН РА.", "Бог МУТ.",   "Бог ХАПИ.",
-        "Бог КХОР (Хор).", "Бог СЕБЕК.", "Бог СЕКХМЕТ.", "Бог МАФДЕТ."};
+        "Бог КХЕПРИ.",     "Бог КХНУМ.",  "Бог СЕТ.",     "Бог МААТ.",  "Бог АНУБИС.",
+        "Бог УСПЕС.",      "Бог ИЗИДА.",  "Бог ИХИ.",     "Бог БАСТ.",  "Бог ТОТ.",
+        "Бог ХОНСУ.",      "Бог БЕНУ.",   "Бог ХАТОР.",   "Бог НУН.",   "Бог ОЗИРИС.",
+        "Бог ПТАХ.",       "Бог ТЕФНУТ.", "Бог АМОН РА.", "Бог МУТ.",   "Бог ХАПИ.",
+        "Бог КХОР (Хор).", "Бог СЕБЕК.",  "Бог СЕКХМЕТ.", "Бог МАФДЕТ."};
     for (std::size_t g = 0; g < kOpenings.size(); ++g) {
         const auto text = kEgyptianGods[g][1];
         EXPECT_TRUE(text.starts_with(std::string(kOpenings[g]) + " ")) << text;

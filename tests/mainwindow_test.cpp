@@ -1,32 +1,42 @@
+#include "mainwindow/MainWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTemporaryDir>
-#include <QFile>
 
 #include "PromptsRecorder.h"
 #include "TestNumbers.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "profile/ProfileComposer.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/ResultListModel.h"
+#include "profile/ProfileRows.h"
 
 using tavrix::mainwindow::TZodForm;
 using tavrix::test::NumberFor;
 
 namespace {
 
+QStringList RowsOf(const TZodForm& form) {
+    QStringList rows;
+    const auto& model = form.Rows();
+    for (int i = 0; i < model.rowCount(); ++i)
+        rows.append(model.Label(i) + QLatin1Char('|') + model.Value(i));
+    return rows;
+}
+
 struct Window {
     tavrix::test::PromptsRecorder prompts;
-    tavrix::core::FixedClock clock{tavrix::core::BirthDate{2005, 3, 10}};
+    tavrix::core::FixedClock clock{tavrix::core::Date{2005, 3, 10}};
     tavrix::core::FixedDateSettings dateSettings;
     int screenWidth = 1024;
     TZodForm form{{prompts, clock, dateSettings, [this] { return screenWidth; }}};
@@ -38,11 +48,8 @@ struct Window {
     void Type(const std::string& digits) {
         for (char c : digits) QTest::keyClick(form.MaskEdit1, c);
     }
-    QStringList Rows() const {
-        QStringList rows;
-        for (int i = 0; i < form.ListBox1->count(); ++i) rows.append(form.ListBox1->item(i)->text());
-        return rows;
-    }
+    // The rows of the list as "label|value".
+    QStringList Rows() const { return RowsOf(form); }
     // The icon column as the user sees it.
     QImage Icons() { return form.ListBox2->viewport()->grab().toImage(); }
     QImage List() { return form.ListBox1->viewport()->grab().toImage(); }
@@ -63,8 +70,9 @@ int FirstInkColumn(const QImage& image, QRect band, bool brown) {
     for (int x = band.left(); x <= band.right(); ++x)
         for (int y = band.top(); y <= band.bottom(); ++y) {
             const QColor c = image.pixelColor(x, y);
-            const bool ink = brown ? (c.red() > c.green() + 8 && c.green() > c.blue() + 8)
-                                   : (c.red() < 128 && c.red() == c.green() && c.green() == c.blue());
+            const bool ink = brown
+                                 ? (c.red() > c.green() + 8 && c.green() > c.blue() + 8)
+                                 : (c.red() < 128 && c.red() == c.green() && c.green() == c.blue());
             if (ink) return x;
         }
     return -1;
@@ -75,14 +83,14 @@ int FirstInkColumn(const QImage& image, QRect band, bool brown) {
 TEST(MainWindow, ComposesOnlyOnTheTenthDigit) {
     Window w;
     w.Type("800215453");
-    EXPECT_EQ(w.form.ListBox1->count(), 0);
+    EXPECT_EQ(w.form.Rows().rowCount(), 0);
     EXPECT_FALSE(w.form.ValidNumberShown);
     w.Type("0");
     EXPECT_TRUE(w.form.ValidNumberShown);
     EXPECT_EQ(w.Rows().front(), "Рожденна дата|15, Февруари, 1980 г.");
     EXPECT_EQ(w.Rows().size(),
-              static_cast<qsizetype>(tavrix::profile::ComposeProfile(
-                                         "8002154530", w.clock, w.dateSettings)
+              static_cast<qsizetype>(tavrix::profile::ComposeProfile("8002154530", w.clock.Today(),
+                                                                     w.dateSettings.Read())
                                          .rows.size()));
     EXPECT_EQ(w.form.CurrentSign, 10);
     EXPECT_EQ(w.form.CurrentSex, 1);
@@ -92,11 +100,11 @@ TEST(MainWindow, ComposesOnlyOnTheTenthDigit) {
 TEST(MainWindow, AWrongCheckDigitIsRefusedOnce) {
     Window w;
     w.Type("8002154530");
-    ASSERT_GT(w.form.ListBox1->count(), 0);
+    ASSERT_GT(w.form.Rows().rowCount(), 0);
     w.form.MaskEdit1->clear();
     w.Type("8002154531");
     EXPECT_EQ(w.prompts.messages, QStringList{"Грешен ЕГН !"});
-    EXPECT_EQ(w.form.ListBox1->count(), 0);
+    EXPECT_EQ(w.form.Rows().rowCount(), 0);
     EXPECT_FALSE(w.form.ValidNumberShown);
     EXPECT_TRUE(IsBlank(w.Icons()));
     EXPECT_EQ(w.form.MaskEdit1->displayText(), "8002154531");
@@ -128,7 +136,7 @@ TEST(MainWindow, TheBonusCodeListsAllSigns) {
         EXPECT_EQ(w.prompts.messages, QStringList{"Бонус - всички зодии!\n"});
         EXPECT_EQ(w.form.MaskEdit1->text(), "");
         EXPECT_EQ(w.form.MaskEdit1->displayText().trimmed(), "");
-        ASSERT_GT(w.form.ListBox1->count(), 399);
+        ASSERT_GT(w.form.Rows().rowCount(), 399);
         EXPECT_EQ(w.Rows().front(), "Зодия|[ОВЕН]");
         EXPECT_FALSE(w.form.ValidNumberShown);
         EXPECT_TRUE(IsBlank(w.Icons()));
@@ -144,7 +152,7 @@ TEST(MainWindow, RefusedBirthDates) {
     w.Type(NumberFor(1985, 2, 29));
     EXPECT_EQ(w.prompts.messages,
               QStringList{"Грешка в рожденната дата!\n(високосна година - февруари > 28 дена!!!)"});
-    EXPECT_EQ(w.form.ListBox1->count(), 0);
+    EXPECT_EQ(w.form.Rows().rowCount(), 0);
     EXPECT_TRUE(IsBlank(w.Icons()));
 
     w.Type(NumberFor(1985, 10, 29, "625"));
@@ -156,17 +164,16 @@ TEST(MainWindow, RefusedBirthDates) {
     EXPECT_EQ(w.Rows(), QStringList{"Рожденна дата|31, Април, 1990 г."});
     EXPECT_TRUE(w.form.ValidNumberShown);
     EXPECT_TRUE(IsBlank(w.Icons()));  // not the previous person's pictures
-    EXPECT_EQ(w.form.BirthDay, 31);
-    EXPECT_EQ(w.form.BirthMonth, 4);
 }
 
 TEST(MainWindow, UnreadableDateSettingsResetSilently) {
     tavrix::test::PromptsRecorder prompts;
-    tavrix::core::FixedClock clock{tavrix::core::BirthDate{2005, 3, 10}};
-    tavrix::core::FixedDateSettings none{std::nullopt};
+    tavrix::core::FixedClock clock{tavrix::core::Date{2005, 3, 10}};
+    tavrix::core::FixedDateSettings none{
+        tavrix::core::Refusal{tavrix::core::RefusalKind::NoDateSettings, {}}};
     TZodForm form{{prompts, clock, none, [] { return 1024; }}};
     for (char c : std::string("8002154530")) QTest::keyClick(form.MaskEdit1, c);
-    EXPECT_EQ(form.ListBox1->count(), 0);
+    EXPECT_EQ(form.Rows().rowCount(), 0);
     EXPECT_FALSE(form.ValidNumberShown);
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_TRUE(prompts.errors.isEmpty());
@@ -175,10 +182,10 @@ TEST(MainWindow, UnreadableDateSettingsResetSilently) {
 TEST(MainWindow, TheRowPolIsDrawnInItsColumns) {
     Window w;
     w.Type(NumberFor(1985, 6, 10, "624"));
-    ASSERT_EQ(w.form.ListBox1->item(2)->text(), "Пол|Мъж");
+    ASSERT_EQ(w.Rows()[2], "Пол|Мъж");
     EXPECT_EQ(w.form.Header1->sectionSize(0), 70);
     EXPECT_EQ(w.form.Header1->sectionSize(1), 105);
-    const QRect row = w.form.ListBox1->visualItemRect(w.form.ListBox1->item(2));
+    const QRect row = w.form.ListBox1->visualRect(w.form.ListBox1->model()->index(2, 0));
     EXPECT_EQ(row.height(), 16);
     EXPECT_EQ(row.left(), 0);
     const QImage list = w.List();
@@ -335,7 +342,8 @@ TEST(SaveCommand, WritesTheChosenFormat) {
         int filter;
         const char* extension;
         const char* begins;
-    } cases[] = {{0, ".htm", "<html>\r\n"}, {1, ".txt", "Tavrix 1.5\t\tPellaston\r\n"},
+    } cases[] = {{0, ".htm", "<html>\r\n"},
+                 {1, ".txt", "Tavrix 1.5\t\tPellaston\r\n"},
                  {2, ".txt", "Tavrix 1.5\t\tPellaston\r\n"}};
     for (const auto& c : cases) {
         Window w;
@@ -354,7 +362,6 @@ TEST(SaveCommand, WritesTheChosenFormat) {
         EXPECT_TRUE(bytes.contains("\xC5\xC3\xCD"));  // "ЕГН" in Windows-1251
         EXPECT_EQ(w.prompts.questions, QStringList{"Да отворя ли файла?"});
         EXPECT_EQ(w.prompts.opened, QStringList{path});
-        EXPECT_TRUE(w.form.PastLifeToReport);
         EXPECT_EQ(w.Rows(), rows);  // the list stays as it was
     }
 }
@@ -393,7 +400,6 @@ TEST(SaveCommand, FailuresAreReported) {
     w.prompts.saveAnswers = {QString()};  // cancelled
     QTest::mouseClick(w.form.Button2, Qt::LeftButton);
     EXPECT_TRUE(w.prompts.questions.isEmpty());
-    EXPECT_FALSE(w.form.PastLifeToReport);
 
     w.prompts.saveAnswers = {QStringLiteral("/nonexistent-folder/report")};
     QTest::mouseClick(w.form.Button2, Qt::LeftButton);

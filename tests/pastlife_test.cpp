@@ -18,14 +18,27 @@
 #include "core/CivilNumber.h"
 #include "core/Text.h"
 #include "data/Texts.h"
+#include "report/Report.h"
 
-using tavrix::core::BirthDate;
+using tavrix::core::Date;
 using tavrix::pastlife::PastLifeDetailsOf;
-using tavrix::pastlife::PastLifeReading;
-using tavrix::pastlife::ResultEntry;
+using tavrix::pastlife::PastLifeSentences;
 namespace chr = std::chrono;
 
 namespace {
+
+// The reading's sentences, as the list shows them row by row; empty when there is none.
+std::vector<std::string> Sentences(const Date& birth) {
+    const auto details = PastLifeDetailsOf(birth);
+    if (!details) return {};
+    const auto sentences = PastLifeSentences(*details);
+    return {sentences.begin(), sentences.end()};
+}
+
+// The reading as the report's one line.
+std::string Line(const Date& birth) {
+    return tavrix::report::PastLifeLine(PastLifeSentences(*PastLifeDetailsOf(birth)));
+}
 
 constexpr std::string_view kMaleSentence = "В твоя предишен живот ти си бил мъж.";
 constexpr std::string_view kFemaleSentence = "В твоя предишен живот ти си бил жена!";
@@ -34,7 +47,7 @@ std::string Str(std::string_view s) {
     return std::string(s);
 }
 
-std::string DateText(const BirthDate& b) {
+std::string DateText(const Date& b) {
     return std::to_string(b.day) + "." + std::to_string(b.month) + "." + std::to_string(b.year);
 }
 
@@ -62,7 +75,7 @@ bool StartsWith(std::string_view text, std::string_view opening) {
 }
 
 struct Example {
-    BirthDate birth;
+    Date birth;
     bool male;
     char letter;
     int rowPosition;
@@ -150,60 +163,49 @@ TEST(PastLifeDetails, DocumentedExamples) {
     }
 }
 
-TEST(PastLifeReading, ListModeEntriesOfTheExamples) {
+TEST(PastLifeReading, SentencesOfTheExamples) {
     for (const auto& e : kExamples) {
         SCOPED_TRACE(DateText(e.birth));
-        const auto r = PastLifeReading(e.birth, false);
-        EXPECT_TRUE(r.text.empty());
-        const std::vector<ResultEntry> expected{
-            {"Предишен живот", Str(e.male ? kMaleSentence : kFemaleSentence)},
-            {" ", "Ти си бил роден някъде в територията на съвремна " + Str(e.territoryName) +
-                      " приблизително около " + Str(e.yearText) + " година."},
-            {" ", "Твоята професия е била " + Str(e.profession) + "."},
-            {" ", "Твоя кратък психологичен профил в миналия живот: "},
-            {" ", Str(Profile(e.rowPosition, e.territory % 2 == 1))},
-            {" ", "Урока, които твоя минал живот носи: "},
-            {" ", Str(Lesson(e.rowPosition, e.lessonDays))},
-            {" ", "Спомни ли си сега?"},
+        const auto r = Sentences(e.birth);
+        const std::vector<std::string> expected{
+            Str(e.male ? kMaleSentence : kFemaleSentence),
+            "Ти си бил роден някъде в територията на съвремна " + Str(e.territoryName) +
+                " приблизително около " + Str(e.yearText) + " година.",
+            "Твоята професия е била " + Str(e.profession) + ".",
+            "Твоя кратък психологичен профил в миналия живот: ",
+            Str(Profile(e.rowPosition, e.territory % 2 == 1)),
+            "Урока, които твоя минал живот носи: ",
+            Str(Lesson(e.rowPosition, e.lessonDays)),
+            "Спомни ли си сега?",
         };
-        ASSERT_EQ(r.entries.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(r.entries[i].label, expected[i].label) << "entry " << i + 1;
-            EXPECT_EQ(r.entries[i].value, expected[i].value) << "entry " << i + 1;
-        }
+        EXPECT_EQ(r, expected);
     }
 }
 
 TEST(PastLifeReading, FifteenthOfFebruary1980InFull) {
-    const BirthDate birth{1980, 2, 15};
-    const auto list = PastLifeReading(birth, false);
-    ASSERT_EQ(list.entries.size(), 8u);
-    EXPECT_EQ(list.entries[0].label, "Предишен живот");
-    for (std::size_t i = 1; i < 8; ++i) EXPECT_EQ(list.entries[i].label, " ") << "entry " << i + 1;
-    EXPECT_EQ(list.entries[0].value, "В твоя предишен живот ти си бил мъж.");
-    EXPECT_EQ(list.entries[1].value,
+    const Date birth{1980, 2, 15};
+    const auto list = Sentences(birth);
+    ASSERT_EQ(list.size(), 8u);
+    EXPECT_EQ(list[0], "В твоя предишен живот ти си бил мъж.");
+    EXPECT_EQ(list[1],
               "Ти си бил роден някъде в територията на съвремна Полша приблизително около 1375 "
               "година.");
-    EXPECT_EQ(list.entries[2].value,
-              "Твоята професия е била дресъор, ловец на малки животни, птици, насекоми.");
-    EXPECT_EQ(list.entries[7].value, "Спомни ли си сега?");
+    EXPECT_EQ(list[2], "Твоята професия е била дресъор, ловец на малки животни, птици, насекоми.");
+    EXPECT_EQ(list[7], "Спомни ли си сега?");
 
-    const auto report = PastLifeReading(birth, true);
-    EXPECT_TRUE(report.entries.empty());
     const std::string expected =
         "В твоя предишен живот ти си бил мъж. Ти си бил роден някъде в територията на съвремна "
         "Полша приблизително около 1375 година. Твоята професия е била дресъор, ловец на малки "
         "животни, птици, насекоми. Твоя кратък психологичен профил в миналия живот: " +
         Str(Profile(1, true)) + " Урока, които твоя минал живот носи: " + Str(Lesson(1, "12-21")) +
         " Спомни ли си сега?";
-    EXPECT_EQ(report.text, expected);
+    EXPECT_EQ(Line(birth), expected);
 }
 
 TEST(PastLifeReading, ReportLineOfTheExamples) {
     for (const auto& e : kExamples) {
         SCOPED_TRACE(DateText(e.birth));
-        const auto r = PastLifeReading(e.birth, true);
-        EXPECT_TRUE(r.entries.empty());
+        const auto line = Line(e.birth);
         const std::string expected =
             Str(e.male ? kMaleSentence : kFemaleSentence) +
             " Ти си бил роден някъде в територията на съвремна " + Str(e.territoryName) +
@@ -212,25 +214,25 @@ TEST(PastLifeReading, ReportLineOfTheExamples) {
             Str(Profile(e.rowPosition, e.territory % 2 == 1)) +
             " Урока, които твоя минал живот носи: " + Str(Lesson(e.rowPosition, e.lessonDays)) +
             " Спомни ли си сега?";
-        EXPECT_EQ(r.text, expected);
-        EXPECT_EQ(r.text.find('\n'), std::string::npos);
+        EXPECT_EQ(line, expected);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
     }
 }
 
 TEST(PastLifeReading, LeadingZeroOfTheYearShowsAsABlank) {
     // 0925 becomes " 925": two blanks stand between "около" and the digits, in both forms.
-    const BirthDate birth{1916, 1, 10};
-    const auto list = PastLifeReading(birth, false);
-    ASSERT_EQ(list.entries.size(), 8u);
-    EXPECT_EQ(list.entries[1].value,
+    const Date birth{1916, 1, 10};
+    const auto list = Sentences(birth);
+    ASSERT_EQ(list.size(), 8u);
+    EXPECT_EQ(list[1],
               "Ти си бил роден някъде в територията на съвремна Южна Африка приблизително около  "
               "925 година.");
-    EXPECT_NE(PastLifeReading(birth, true).text.find(" около  925 година. "), std::string::npos);
+    EXPECT_NE(Line(birth).find(" около  925 година. "), std::string::npos);
 }
 
 TEST(PastLifeReading, OnlyYears1901To1999) {
     struct Case {
-        BirthDate birth;
+        Date birth;
         bool inRange;
     } cases[] = {
         {{1900, 12, 31}, false}, {{1900, 1, 1}, false},  {{1901, 1, 1}, true},
@@ -240,22 +242,14 @@ TEST(PastLifeReading, OnlyYears1901To1999) {
     for (const auto& c : cases) {
         SCOPED_TRACE(DateText(c.birth));
         EXPECT_EQ(PastLifeDetailsOf(c.birth).has_value(), c.inRange);
-        const auto list = PastLifeReading(c.birth, false);
-        EXPECT_EQ(list.entries.size(), c.inRange ? 8u : 0u);
-        EXPECT_TRUE(list.text.empty());
-        const auto report = PastLifeReading(c.birth, true);
-        EXPECT_TRUE(report.entries.empty());
-        EXPECT_EQ(report.text.empty(), !c.inRange);
     }
 }
 
 TEST(PastLifeReading, NoReadingForAMonthOrDayOutsideTheCalendar) {
-    const BirthDate cases[] = {{1950, 0, 10}, {1950, 13, 10}, {1950, 5, 0}, {1950, 5, 32}};
+    const Date cases[] = {{1950, 0, 10}, {1950, 13, 10}, {1950, 5, 0}, {1950, 5, 32}};
     for (const auto& birth : cases) {
         SCOPED_TRACE(DateText(birth));
         EXPECT_FALSE(PastLifeDetailsOf(birth).has_value());
-        EXPECT_TRUE(PastLifeReading(birth, false).entries.empty());
-        EXPECT_TRUE(PastLifeReading(birth, true).text.empty());
     }
 }
 
@@ -264,7 +258,6 @@ TEST(PastLifeReading, DayBeyondTheMonthsEndStillGetsAReading) {
     const auto d = PastLifeDetailsOf({1985, 4, 31});
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->lesson, Lesson(d->rowPosition, "22-31"));
-    EXPECT_EQ(PastLifeReading({1985, 4, 31}, false).entries.size(), 8u);
 }
 
 TEST(PastLifeReading, YearsTwentyEightApartReadTheSame) {
@@ -276,16 +269,15 @@ TEST(PastLifeReading, YearsTwentyEightApartReadTheSame) {
     for (int year = 1901; year + 28 <= 1999; ++year)
         for (int month = 1; month <= 12; ++month)
             for (int day = 1; day <= 31; ++day) {
-                const BirthDate a{year, month, day}, b{year + 28, month, day};
-                ASSERT_EQ(PastLifeReading(a, true).text, PastLifeReading(b, true).text)
-                    << DateText(a) << " and " << DateText(b);
+                const Date a{year, month, day}, b{year + 28, month, day};
+                ASSERT_EQ(Sentences(a), Sentences(b)) << DateText(a) << " and " << DateText(b);
             }
 }
 
 TEST(PastLifeDetails, SharedTerritoryNameButProfileByParity) {
     // 59 and 70 are both "Южна Африка"; the profile follows the number's parity within the row.
     struct Case {
-        BirthDate birth;
+        Date birth;
         int rowPosition;
         int territory;
         std::string_view name;
@@ -314,7 +306,7 @@ TEST(PastLifeDetails, SharedTerritoryNameButProfileByParity) {
 TEST(PastLifeDetails, SingleDayBands) {
     // Day 31 is a band of its own in row position 1, day 1 in row position 7.
     struct Case {
-        BirthDate birth;
+        Date birth;
         bool male;
         int rowPosition;
         int territory;
@@ -343,7 +335,7 @@ TEST(PastLifeDetails, SingleDayBands) {
 TEST(PastLifeDetails, TerritoryNamesAsWritten) {
     // The odd spellings and the lower-case initials are shown as they stand.
     struct Case {
-        BirthDate birth;
+        Date birth;
         int territory;
         std::string_view name;
         std::string_view professionCode;
@@ -381,8 +373,7 @@ TEST(PastLifeDetails, EveryDayOfTheRange) {
     for (chr::sys_days day = chr::year{1901} / 1 / 1; day <= chr::year{1999} / 12 / 31;
          day += chr::days{1}) {
         const chr::year_month_day ymd{day};
-        const BirthDate birth{int(ymd.year()), int(unsigned(ymd.month())),
-                              int(unsigned(ymd.day()))};
+        const Date birth{int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
         const auto d = PastLifeDetailsOf(birth);
         ASSERT_TRUE(d.has_value()) << DateText(birth);
         ++days;

@@ -1,3 +1,5 @@
+#include "report/Report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,21 +9,22 @@
 #include "astro/SignTable.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "report/Report.h"
 
 using namespace tavrix::report;
-using tavrix::core::BirthDate;
-using tavrix::core::FixedClock;
+using tavrix::core::Date;
+using tavrix::core::RefusalKind;
+using tavrix::profile::ProfileValues;
+using tavrix::profile::ProfileValuesOf;
 using tavrix::test::NumberFor;
 
 namespace {
 
 const tavrix::core::DateSettings kBg = tavrix::core::BulgarianDateSettings();
 
-ReportValues ValuesOf(const std::string& number, BirthDate today = {2005, 3, 10}) {
-    const auto result = ReportValuesOf(number, FixedClock(today), &kBg);
-    EXPECT_EQ(result.outcome, ReportValuesResult::Outcome::Decoded) << result.message;
-    return result.values;
+ProfileValues ValuesOf(const std::string& number, Date today = {2005, 3, 10}) {
+    auto result = ProfileValuesOf(number, today, kBg);
+    EXPECT_TRUE(result.ok()) << (result ? "" : result.refusal().message);
+    return *std::move(result);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -50,20 +53,24 @@ TEST(TextReport, LinesInOrder) {
     EXPECT_EQ(lines[7], "Възраст:\t\t25 г. (9155 дена)");
     EXPECT_EQ(lines[8], "Област:\t\t\tПловдив");
     EXPECT_EQ(lines[9], "Зодия:\t\t\tВодолей");
-    EXPECT_TRUE(lines[10].starts_with("Хороскопи:\t\tКитайски: Маймуна,  Индиански: Видра,  "
-                                      "Дървесен: Маслина,  Египетски: Бог МААТ."));
+    EXPECT_TRUE(
+        lines[10].starts_with("Хороскопи:\t\tКитайски: Маймуна,  Индиански: Видра,  "
+                              "Дървесен: Маслина,  Египетски: Бог МААТ."));
     EXPECT_TRUE(lines[10].ends_with(",  Скандинавски: ПАРИЧКА - скръб"));
-    EXPECT_EQ(lines[15], "Специфични числа:\tПланетно - 4, Зодиакално - 9, Щастливо - 4, 8, 9, 10, "
-                         "11, Лична година - 3");
+    EXPECT_EQ(lines[15],
+              "Специфични числа:\tПланетно - 4, Зодиакално - 9, Щастливо - 4, 8, 9, 10, "
+              "11, Лична година - 3");
     EXPECT_EQ(lines[17],
               "Критични дни:\t\tЗа - физическо: 9, 20,    емоционално: 11, 25,    "
               "интелектуално: 13, 29");
     EXPECT_EQ(lines[18], "Ден от седмицата:\tСъбота");
     EXPECT_EQ(lines[22], "Секс:\t\t\t" + std::string(tavrix::astro::SexLifeTexts[10]));
-    EXPECT_EQ(lines[33], "Обща информация:\t" + std::string(tavrix::astro::SignTable[10].GeneralInfo));
+    EXPECT_EQ(lines[33],
+              "Обща информация:\t" + std::string(tavrix::astro::SignTable[10].GeneralInfo));
     EXPECT_EQ(lines[34], "Инф. за рожд. дата:\t" + std::string(tavrix::astro::DayOfMonthTexts[14]));
-    EXPECT_TRUE(lines[35].starts_with("Предишен живот:\tВ твоя предишен живот ти си бил мъж. Ти си "
-                                      "бил роден някъде в територията на съвремна Полша"));
+    EXPECT_TRUE(
+        lines[35].starts_with("Предишен живот:\tВ твоя предишен живот ти си бил мъж. Ти си "
+                              "бил роден някъде в територията на съвремна Полша"));
     EXPECT_EQ(lines[36], rule);
     EXPECT_EQ(lines[37], "");
     EXPECT_EQ(lines[38], "10.03.2005 12:00:00");
@@ -74,24 +81,25 @@ TEST(TextReport, WhereItDiffersFromTheList) {
     // Below one year the age still carries its day count; outside 1901..1999 the past-life
     // value is empty.
     const auto young = ValuesOf(NumberFor(2004, 6, 10), {2005, 3, 10});
-    EXPECT_EQ(young.age, "0 г. (273 дена)");
-    EXPECT_EQ(young.pastLife, "");
     const auto text = WriteTextReport(young, "x");
+    EXPECT_NE(text.find("\nВъзраст:\t\t0 г. (273 дена)\n"), std::string::npos);
     EXPECT_NE(text.find("\nПредишен живот:\t\n"), std::string::npos);
-    const auto old = ValuesOf(NumberFor(1950, 6, 10));
-    EXPECT_FALSE(old.pastLife.empty());
+    const auto old = WriteTextReport(ValuesOf(NumberFor(1950, 6, 10)), "x");
+    EXPECT_NE(old.find("\nПредишен живот:\tВ твоя предишен живот"), std::string::npos);
 }
 
-TEST(ReportValues, Refusals) {
-    using Outcome = ReportValuesResult::Outcome;
-    const FixedClock clock(BirthDate{2005, 3, 10});
-    const auto leap = ReportValuesOf(NumberFor(1985, 2, 29), clock, &kBg);
-    EXPECT_EQ(leap.outcome, Outcome::Refused);
-    EXPECT_EQ(leap.message, "Грешка в рожденната дата!\n(високосна година - февруари > 28 дена!!!)");
-    const auto april = ReportValuesOf(NumberFor(1990, 4, 31), clock, &kBg);
-    EXPECT_EQ(april.outcome, Outcome::NoSuchDate);
-    EXPECT_EQ(april.message, "'31.4.1990' is not a valid date");
-    EXPECT_EQ(ReportValuesOf("8002154530", clock, nullptr).outcome, Outcome::NoDateSettings);
+TEST(ProfileValues, Refusals) {
+    const Date today{2005, 3, 10};
+    const auto leap = ProfileValuesOf(NumberFor(1985, 2, 29), today, kBg);
+    ASSERT_TRUE(leap.Refused(RefusalKind::CommonYearFebruary29));
+    EXPECT_EQ(leap.refusal().message,
+              "Грешка в рожденната дата!\n(високосна година - февруари > 28 дена!!!)");
+    const auto april = ProfileValuesOf(NumberFor(1990, 4, 31), today, kBg);
+    ASSERT_TRUE(april.Refused(RefusalKind::NoSuchDate));
+    EXPECT_EQ(april.refusal().message, "'31.4.1990' is not a valid date");
+    const tavrix::core::Refusal noSettings{RefusalKind::NoDateSettings, {}};
+    EXPECT_TRUE(
+        ProfileValuesOf("8002154530", today, noSettings).Refused(RefusalKind::NoDateSettings));
 }
 
 TEST(HtmlReport, PageStructure) {
@@ -117,7 +125,8 @@ TEST(HtmlReport, PageStructure) {
     EXPECT_EQ(rows, 33u);
     EXPECT_NE(page.find("    <td bgcolor=\"#feffff\"><b>Инф. за рожд. дата</b></td>\n"),
               std::string::npos);
-    EXPECT_NE(page.find("    <td bgcolor=\"#fffeff\"><b>Предишен живот</b></td>\n"), std::string::npos);
+    EXPECT_NE(page.find("    <td bgcolor=\"#fffeff\"><b>Предишен живот</b></td>\n"),
+              std::string::npos);
     EXPECT_NE(page.find("<td bgcolor=\"#fffeff\">Планетно - 4, Зодиакално - 9, Щастливо - 4, 8, 9, "
                         "10, 11, Лична година - 3</td>"),
               std::string::npos);
@@ -129,22 +138,23 @@ TEST(HtmlReport, PageStructure) {
 
 TEST(HtmlReport, ValuesAreWrittenAsTheyAre) {
     auto v = ValuesOf("8002154530");
-    v.motto = "\"<b>\"";
+    v.number = "\"<b>\"";
     const auto page = WriteHtmlReport(v, "x");
     EXPECT_NE(page.find(">\"<b>\"</td>"), std::string::npos);
 }
 
 TEST(ReportFile, WindowsCodePageAndCrLf) {
     const auto bytes = ReportFileBytes("ЕГН:\t1\nЛАЛЕ – обяснение\n");
-    ASSERT_TRUE(bytes.ok()) << bytes.error;
-    EXPECT_EQ(bytes.bytes, "\xC5\xC3\xCD:\t1\r\n\xCB\xC0\xCB\xC5 \x96 \xEE\xE1\xFF\xF1\xED\xE5\xED\xE8\xE5\r\n");
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ(*bytes,
+              "\xC5\xC3\xCD:\t1\r\n\xCB\xC0\xCB\xC5 \x96 \xEE\xE1\xFF\xF1\xED\xE5\xED\xE8\xE5\r\n");
     EXPECT_FALSE(ReportFileBytes("ѝ").ok());
     // A whole report encodes, and every line ends with CR LF.
     const auto page = ReportFileBytes(WriteTextReport(ValuesOf("8510296253"), "x"));
-    ASSERT_TRUE(page.ok()) << page.error;
-    for (std::size_t i = 0; i < page.bytes.size(); ++i) {
-        if (page.bytes[i] == '\n') {
-            ASSERT_TRUE(i > 0 && page.bytes[i - 1] == '\r') << i;
+    ASSERT_TRUE(page.ok());
+    for (std::size_t i = 0; i < page->size(); ++i) {
+        if ((*page)[i] == '\n') {
+            ASSERT_TRUE(i > 0 && (*page)[i - 1] == '\r') << i;
         }
     }
 }

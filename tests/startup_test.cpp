@@ -11,12 +11,13 @@
 #include <QTextBlock>
 
 #include "PromptsRecorder.h"
+#include "about/AboutWindow.h"
+#include "app/WindowSet.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "generator/GeneratorWindow.h"
+#include "mainwindow/ResultListModel.h"
 #include "names/NamesWindow.h"
-#include "app/WindowSet.h"
-#include "about/AboutWindow.h"
 
 TEST(Startup, TheApplicationSpeaksBulgarian) {
     tavrix::app::PrepareApplication(*qApp);
@@ -29,7 +30,7 @@ TEST(Startup, TheApplicationSpeaksBulgarian) {
 
 TEST(Startup, TheWindowSetWorksTogether) {
     tavrix::test::PromptsRecorder prompts;
-    const tavrix::core::FixedClock clock(tavrix::core::BirthDate{2026, 12, 13});
+    const tavrix::core::FixedClock clock(tavrix::core::Date{2026, 12, 13});
     const tavrix::core::FixedDateSettings settings;
     tavrix::app::WindowSet windows({prompts, clock, settings, [] { return 1024; }});
     ASSERT_NE(windows.AboutForm, nullptr);
@@ -49,8 +50,10 @@ TEST(Startup, TheWindowSetWorksTogether) {
     const QRect first = gen.Memo1->cursorRect(QTextCursor(gen.Memo1->document()->firstBlock()));
     QTest::mouseDClick(gen.Memo1->viewport(), Qt::LeftButton, {}, first.center() + QPoint(20, 0));
     EXPECT_EQ(windows.ZodForm->MaskEdit1->displayText(), "9001010946");
-    ASSERT_GT(windows.ZodForm->ListBox1->count(), 30);
-    EXPECT_EQ(windows.ZodForm->ListBox1->item(0)->text(), "Рожденна дата|1, Януари, 1990 г.");
+    const auto& rows = windows.ZodForm->Rows();
+    ASSERT_GT(rows.rowCount(), 30);
+    EXPECT_EQ(rows.Label(0), "Рожденна дата");
+    EXPECT_EQ(rows.Value(0), "1, Януари, 1990 г.");
     EXPECT_TRUE(gen.isVisible());
     EXPECT_TRUE(prompts.messages.isEmpty());
 }

@@ -4,7 +4,7 @@
 
 namespace tavrix::ui {
 
-std::optional<core::DateSettings> QtDateSettings::Read() const {
+core::Result<core::DateSettings> QtDateSettings::Read() const {
     return core::DateSettingsFromPattern(
         QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
 }

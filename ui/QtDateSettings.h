@@ -7,7 +7,7 @@ namespace tavrix::ui {
 
 class QtDateSettings final : public core::DateSettingsSource {
   public:
-    std::optional<core::DateSettings> Read() const override;
+    core::Result<core::DateSettings> Read() const override;
 };
 
 }  // namespace tavrix::ui

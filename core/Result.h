@@ -1,0 +1,72 @@
+#pragma once
+// Why a step refuses to go on, and the one result type that carries either a value or that
+// refusal. Pure and small, so the WebAssembly build (libc++ without std::expected) has it too.
+
+#include <cassert>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace tavrix::core {
+
+// What went wrong, named for the fault and not for where it was found.
+enum class RefusalKind : unsigned char {
+    Incomplete,            // not ten digits (a blank inside included)
+    BadCheckDigit,         // the tenth digit is not the one the first nine call for
+    BadBirthDate,          // the month code or the day cannot be a birth date
+    CommonYearFebruary29,  // 29 February (or later) of a common year
+    NoSuchDate,            // the day lies beyond its month's end (31 April)
+    NoDateSettings,        // the platform could not tell its short-date format
+    BadInteger,            // a field that must be a whole number is not one
+    CannotEncode,          // a character that Windows-1251 cannot hold
+    CannotWrite,           // a file or stream that could not be written
+    BadArgument,           // a command-line argument that is not understood
+};
+
+// A refusal and the message the user sees for it (empty where nothing is shown).
+struct Refusal {
+    RefusalKind kind;
+    std::string message;
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// Either a value or the refusal that stands in its place.
+template <class T>
+class Result {
+  public:
+    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit
+    Result(Refusal refusal) : state_(std::in_place_index<1>, std::move(refusal)) {}  // NOLINT
+
+    bool ok() const noexcept { return state_.index() == 0; }
+    explicit operator bool() const noexcept { return ok(); }
+
+    // Preconditions: ok() for the value, !ok() for the refusal.
+    const T& value() const& {
+        assert(ok());
+        return *std::get_if<0>(&state_);
+    }
+    T& value() & {
+        assert(ok());
+        return *std::get_if<0>(&state_);
+    }
+    T&& value() && {
+        assert(ok());
+        return std::move(*std::get_if<0>(&state_));
+    }
+    const T& operator*() const& { return value(); }
+    T& operator*() & { return value(); }
+    const T* operator->() const { return &value(); }
+    T* operator->() { return &value(); }
+    const Refusal& refusal() const {
+        assert(!ok());
+        return *std::get_if<1>(&state_);
+    }
+    // The kind of refusal, or nothing: lets a caller test for one kind in one step.
+    bool Refused(RefusalKind kind) const noexcept { return !ok() && refusal().kind == kind; }
+
+  private:
+    std::variant<T, Refusal> state_;
+};
+
+}  // namespace tavrix::core

@@ -1,0 +1,51 @@
+#include "mainwindow/ResultRowDelegate.h"
+
+#include <QPainter>
+
+#include "mainwindow/Colours.h"
+#include "mainwindow/ResultListModel.h"
+#include "ui/Fonts.h"
+
+namespace tavrix::mainwindow {
+
+void ResultRowDelegate::PaintRow(QPainter& canvas, const QModelIndex& index, const QRect& rect,
+                                 const QPalette& palette, bool selected) const {
+    const QString label = index.data(ResultListModel::LabelRole).toString();
+    const QString value = index.data(ResultListModel::ValueRole).toString();
+    const QColor fill = palette.color(selected ? QPalette::Highlight : QPalette::Base);
+    canvas.fillRect(rect, fill);
+
+    // Edges as the old canvas counts them: Right and Bottom lie just outside the rectangle.
+    const int left = rect.left(), top = rect.top();
+    const int right = rect.left() + rect.width(), bottom = rect.top() + rect.height();
+    const int w = labelColumn_();
+    canvas.setPen(QPen(kSilver, 1));
+    canvas.drawLine(left, bottom - 1, right - 1, bottom - 1);
+    canvas.drawLine(left, top, left, bottom - 1);
+    canvas.drawLine(left + w, top, left + w, bottom - 1);
+
+    // Texts on an opaque ground of the fill colour, not clipped to their columns.
+    canvas.setFont(ui::WindowFont(11));
+    canvas.setBackgroundMode(Qt::OpaqueMode);
+    canvas.setBackground(fill);
+    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    canvas.setPen(Qt::black);
+    if (!label.isEmpty()) canvas.drawText(QRect(left + 2, top + 1, 4000, kRowHeight), flags, label);
+    canvas.setPen(kBrown);
+    if (!value.isEmpty())
+        canvas.drawText(QRect(left + w + 2, top + 1, 4000, kRowHeight), flags, value);
+}
+
+void ResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    painter->save();
+    PaintRow(*painter, index, option.rect, option.palette,
+             option.state.testFlag(QStyle::State_Selected));
+    painter->restore();
+}
+
+QSize ResultRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {option.rect.width(), kRowHeight};
+}
+
+}  // namespace tavrix::mainwindow

@@ -1,0 +1,30 @@
+#pragma once
+// Paints a row of the result list from its model: the label in black in the first column, the
+// value in brown after the column line, silver grid lines, 16 pixels a row.
+
+#include <QStyledItemDelegate>
+#include <functional>
+
+namespace tavrix::mainwindow {
+
+class ResultRowDelegate final : public QStyledItemDelegate {
+  public:
+    static constexpr int kRowHeight = 16;
+
+    // `labelColumn` gives the width of the label column in pixels (the header's section).
+    ResultRowDelegate(std::function<int()> labelColumn, QObject* parent)
+        : QStyledItemDelegate(parent), labelColumn_(std::move(labelColumn)) {}
+
+    // Paints the row on the list's base colour, or on the highlight when `selected`.
+    void PaintRow(QPainter& canvas, const QModelIndex& index, const QRect& rect,
+                  const QPalette& palette, bool selected) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  private:
+    std::function<int()> labelColumn_;
+};
+
+}  // namespace tavrix::mainwindow
