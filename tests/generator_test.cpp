@@ -82,7 +82,9 @@ TEST(Generator, Refusals) {
         const auto r = Generate(c.day, c.month, c.year, 2, true);
         EXPECT_EQ(r ? "" : r.refusal().message, c.refusal)
             << c.day << '.' << c.month << '.' << c.year;
-        if (r) EXPECT_FALSE(r->numbers.empty());
+        if (r) {
+            EXPECT_FALSE(r->numbers.empty());
+        }
     }
     // Settings that cannot be read refuse the date.
     const tavrix::core::Refusal noSettings{tavrix::core::RefusalKind::NoDateSettings, {}};
