@@ -65,3 +65,20 @@ TEST(AboutWindow, ClosesAndKeepsItsPlace) {
     reopen();
     EXPECT_EQ(form.Memo1->verticalScrollBar()->value(), 40);
 }
+
+// The description of the number gives the month offset of every century the program reads,
+// and the same range of years that decoding accepts.
+TEST(AboutWindow, TellsTheCenturyOfEveryOffset) {
+    TAboutForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QString text = form.Memo1->toPlainText().simplified();
+    for (const char* part :
+         {"за родените от 1800 до 1899 г. към месеца се прибавя 20",
+          "за родените от 1900 до 1999 г. месецът се записва без промяна",
+          "за родените от 2000 до 2099 г. се прибавя 40", "за родените от 2100 до 2199 г. – 60",
+          "февруари се записва като 22, 02, 42 или 62",
+          "Номерът трябва да отговаря на дата от 1800 до 2199 г."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    EXPECT_FALSE(text.contains(QStringLiteral("2200")));
+}

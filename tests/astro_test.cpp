@@ -111,6 +111,22 @@ TEST(Horoscopes, CalendarBoundaries) {
     EXPECT_EQ(ScandinavianSign({2000, 6, 5}), "АЗАЛИЯ - консервативност");
 }
 
+// The Успес text names its own days; they must be the days that give it.
+TEST(Horoscopes, UspesTextNamesItsDays) {
+    std::string_view uspes;
+    std::set<int> days;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= 31; ++day)
+            if (const auto text = EgyptianSign(day, month); text.starts_with("Бог УСПЕС.")) {
+                uspes = text;
+                days.insert(month * 100 + day);
+            }
+    std::set<int> march3to19;
+    for (int day = 3; day <= 19; ++day) march3to19.insert(300 + day);
+    EXPECT_EQ(days, march3to19);
+    EXPECT_NE(uspes.find("родените от 3 до 19 март"), std::string_view::npos) << uspes;
+}
+
 TEST(Horoscopes, OutOfDomainGivesTheErrorWord) {
     for (auto sign : {IndianSign, TreeSign, EgyptianSign, ScandinavianSign}) {
         EXPECT_EQ(sign({2000, 0, 1}), "Грешка!");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -148,4 +149,124 @@ TEST(NamesData, TheDictionary) {
     }
     EXPECT_TRUE(adrian);
     EXPECT_TRUE(yastreb);
+}
+
+namespace {
+
+// The text of the row whose key column holds `key`; the first such row when a key repeats.
+template <typename Table>
+std::string_view TextOf(const Table& table, std::size_t keyColumn, std::string_view key,
+                        std::size_t textColumn) {
+    for (const auto& row : table)
+        if (row[keyColumn] == key) return row[textColumn];
+    ADD_FAILURE() << "no row " << key;
+    return {};
+}
+
+// The past-life paragraph of a row and its second key (the parity, or the band of days).
+template <typename Table>
+std::string_view PastLife(const Table& table, std::string_view row, std::string_view second) {
+    for (const auto& r : table)
+        if (r[0] == row && r[1] == second) return r[2];
+    ADD_FAILURE() << "no paragraph " << row << ' ' << second;
+    return {};
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+// Wordings that once were wrong: each text holds the right one and none of the wrong one.
+TEST(TextCorrections, RightWordingsOnly) {
+    struct Case {
+        const char* where;
+        std::string_view text;
+        std::string_view right;
+        std::string_view wrong;
+    } cases[] = {
+        {"ИВАН", TextOf(kNames, 0, "ИВАН", 1),
+         "едно от най-разпространените мъжки имена в България", "най-разпространеното мъжко"},
+        {"КАЛОЯН", TextOf(kNames, 0, "КАЛОЯН", 1), "прозвището на цар Калоян (Йоаница)", "Йоан I"},
+        {"ПРОХОР", TextOf(kNames, 0, "ПРОХОР", 1), "водач на хор (хоро)", "предводител на хора"},
+        {"БОРИЛ", TextOf(kNames, 0, "БОРИЛ", 1), "бор-, \"боря се\"", "борь"},
+        {"БОРИС", TextOf(kNames, 0, "БОРИС", 1), "бор-, \"боря се\"", "борь"},
+        {"БОРИСЛАВ", TextOf(kNames, 0, "БОРИСЛАВ", 1), "бор-, \"боря се\"", "борь"},
+        {"БОРЯН", TextOf(kNames, 0, "БОРЯН", 1), "бор-, \"боря се\"", "борь"},
+        {"БОРЯНА", TextOf(kNames, 0, "БОРЯНА", 1), "бор-, \"боря се\"", "борь"},
+        {"Скорпион famous", kSignFamous[7][2], "Езра Паунд", "Ездра"},
+        {"Овен famous", kSignFamous[0][2], "Робърт Дауни младши", "Дауни-"},
+        {"day 8", TextOf(kDayOfMonth, 0, "8", 1), "родени на 8-о число", "-мо"},
+        {"day 27", TextOf(kDayOfMonth, 0, "27", 1), "родени на 27-о число", "-мо"},
+        {"day 28", TextOf(kDayOfMonth, 0, "28", 1), "Родените на 28-о число", "-мо"},
+        {"past life 1 odd", PastLife(kPastLifeProfiles, "1", "odd"), "Умял си да довеждаш",
+         "Умеел"},
+        {"past life 7 even", PastLife(kPastLifeProfiles, "7", "even"), "Умял си да постигаш",
+         "Умеел"},
+        {"past life 4 odd", PastLife(kPastLifeProfiles, "4", "odd"), "Ценил си труда", "Ценял"},
+        {"past life 6 odd", PastLife(kPastLifeProfiles, "6", "odd"), "докато не си разбрал как",
+         "разбереш"},
+        {"lesson 3, days 22-31", PastLife(kPastLifeLessons, "3", "22-31"),
+         "с онези, които имат нужда от него.", "имат нужда."},
+        {"Дева general", kSignGeneral[5][2], "Като приятелка е искрена", "Като приятел е"},
+        {"Дева general", kSignGeneral[5][2], "Девата е надеждна и съвестна", "надежден и съвестен"},
+        {"Скорпион sex life", kSignSexLife[7][2], "а предателство той рядко прощава",
+         "а предателството рядко"},
+        {"Дева food", kSignTexts[5][4], "храненето набързо", "бързи обороти"},
+        {"УСПЕС", kEgyptianGods[5][1], "Под знака на Успес са родените от 3 до 19 март", "Серкет"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_TRUE(Contains(c.text, c.right)) << c.text;
+        EXPECT_FALSE(Contains(c.text, c.wrong)) << c.text;
+    }
+}
+
+// Each language is abbreviated one way in the names' meanings: "евр.", "араб.", "итал.",
+// "сръб.", never another spelling of the same abbreviation.
+TEST(TextCorrections, OneAbbreviationPerLanguage) {
+    constexpr std::array<std::string_view, 4> kOtherSpellings{"ивр.", "ар.", "ит.", "срб."};
+    std::size_t hebrew = 0, arabic = 0;
+    for (const auto& row : kNames) {
+        const std::string text = " " + std::string(row[1]);
+        SCOPED_TRACE(std::string(row[0]));
+        for (const auto other : kOtherSpellings)
+            for (const char* before : {" ", "("})
+                EXPECT_FALSE(Contains(text, before + std::string(other))) << text;
+        hebrew += Contains(text, " евр.") || Contains(text, "(евр.");
+        arabic += Contains(text, " араб.") || Contains(text, "(араб.");
+    }
+    EXPECT_GE(hebrew, 50u);
+    EXPECT_GE(arabic, 50u);
+}
+
+// A day written in digits takes the ending of its spoken ordinal: 1-во, 2-ро, 3-то, 4-то,
+// 5-о ... 20-о, 21-во; "осмо" and "седмо" give 8-о and 7-о, not "-мо".
+TEST(TextCorrections, DayOrdinalEndings) {
+    auto ending = [](int day) -> std::string {
+        if (day >= 11 && day <= 19) return "о";
+        switch (day % 10) {
+            case 1:
+                return "во";
+            case 2:
+                return "ро";
+            case 3:
+            case 4:
+                return "то";
+            default:
+                return "о";
+        }
+    };
+    int written = 0;
+    for (const auto& row : kDayOfMonth) {
+        const int day = std::stoi(std::string(row[0]));
+        const auto text = row[1];
+        const std::string digits = " " + std::to_string(day) + "-";
+        for (std::size_t p = 0; (p = text.find(digits, p)) != std::string_view::npos; ++p) {
+            EXPECT_TRUE(text.substr(p + digits.size()).starts_with(ending(day) + " число")) << text;
+            ++written;
+        }
+    }
+    EXPECT_GE(written, 25);
 }
