@@ -117,7 +117,7 @@ TEST(Horoscopes, UspesTextNamesItsDays) {
     std::set<int> days;
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)
-            if (const auto text = EgyptianSign(day, month); text.starts_with("Бог УСПЕС.")) {
+            if (const auto text = EgyptianSign({2000, month, day}); text.starts_with("Бог УСПЕС.")) {
                 uspes = text;
                 days.insert(month * 100 + day);
             }
