@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Utf8.h"
 #include "names/NamesDictionary.h"
 
 namespace tavrix::names {
@@ -11,51 +12,12 @@ constexpr char32_t kCyrillicCapitalA = 0x410;  // А
 constexpr char32_t kCyrillicSmallA = 0x430;    // а
 constexpr char32_t kCyrillicSmallYa = 0x44F;   // я
 constexpr char32_t kCyrillicSmallI = 0x438;    // и
-constexpr char32_t kReplacement = 0xFFFD;
-
-// The code point at the start of `text`, and its length in bytes; a byte that starts no valid
-// UTF-8 sequence reads as U+FFFD, one byte long.
-char32_t NextCodePoint(std::string_view text, std::size_t& length) {
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    length = 1;
-    if (b0 < 0x80) return b0;
-    const std::size_t n = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
-    if (n == 0 || n > text.size()) return kReplacement;
-    char32_t c = b0 & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if ((b & 0xC0) != 0x80) return kReplacement;
-        c = (c << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
-    length = n;
-    return c;
-}
 
 std::u32string CodePoints(std::string_view text) {
     std::u32string points;
     for (std::size_t length = 0; !text.empty(); text.remove_prefix(length))
-        points += NextCodePoint(text, length);
+        points += core::DecodeUtf8(text, length);
     return points;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 char32_t Lower(char32_t c) {
@@ -143,7 +105,7 @@ std::string Spelling(const std::u32string& lower, bool wordEndIa) {
         } else if (c == 0x45D) {  // ѝ
             latin += 'i';
         } else {
-            AppendUtf8(latin, c);
+            core::AppendUtf8(latin, c);
         }
     }
     return latin;
