@@ -1,9 +1,11 @@
 #include "cli/ProfileCommand.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "cli/Arguments.h"
+#include "cli/ProfileJson.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
@@ -25,6 +27,8 @@ class CliDateSettings final : public core::DateSettingsSource {
 }  // namespace
 
 int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    if (std::find(args.begin(), args.end(), "--json") != args.end())
+        return RunProfileJson(args, out, err);
     std::optional<std::string_view> number;
     std::optional<core::BirthDate> today;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -1,0 +1,54 @@
+#pragma once
+// The JSON line of `check --json` for one number.
+
+#include <string>
+#include <string_view>
+
+#include "core/CivilNumber.h"
+
+namespace tavrix::cli {
+
+// valid, incomplete, bad-check-digit, bad-date, no-such-date.
+std::string_view CheckStatusName(core::NumberStatus status);
+
+// {"number":...,"status":...} and, for a valid number, "birth_date" (YYYY-MM-DD), "sex" ("Мъж"
+// or "Жена") and "region" (null for the codes 926..999), then a line break. `given` is the line
+// or argument as it came, blanks included. The line is handed to `put` (any callable taking a
+// std::string_view) in pieces, so a bulk check copies them straight into its output.
+template <class Put>
+void PutCheckJson(Put&& put, std::string_view given, const core::NumberCheck& check);
+
+// The same line appended to a text.
+void AppendCheckJson(std::string& out, std::string_view given, const core::NumberCheck& check);
+
+namespace check_json {
+
+bool IsTenDigits(std::string_view text);
+// `text` as a JSON string with its quotes.
+std::string Quoted(std::string_view text);
+// What follows the number up to the line end, for a number that is not valid.
+std::string_view NotValidTail(core::NumberStatus status);
+// What follows "birth_date": for a valid number: the date, the sex and the region.
+std::string ValidTail(const core::NumberCheck& check);
+
+}  // namespace check_json
+
+template <class Put>
+void PutCheckJson(Put&& put, std::string_view given, const core::NumberCheck& check) {
+    if (check_json::IsTenDigits(given)) {
+        // Most lines are ten digits, which need no escaping.
+        put(std::string_view("{\"number\":\""));
+        put(given);
+        put(std::string_view("\""));
+    } else {
+        put(std::string_view("{\"number\":"));
+        put(std::string_view(check_json::Quoted(given)));
+    }
+    if (check.status == core::NumberStatus::Valid) {
+        put(std::string_view(check_json::ValidTail(check)));
+    } else {
+        put(check_json::NotValidTail(check.status));
+    }
+}
+
+}  // namespace tavrix::cli
