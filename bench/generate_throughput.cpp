@@ -1,0 +1,86 @@
+// Throughput and memory of `tavrix-cli generate` in its range form: every number of 1901-2099
+// to /dev/null and through a pipe, the whole 1800-2199 span, the count of the whole span, and
+// a large random draw. Each run is the best of three; memory is the peak resident size of the
+// tavrix-cli process.
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double seconds = 1e30;
+    long peakKilobytes = 0;
+};
+
+// Runs `command` with /bin/sh; the command ends in an `exec` of tavrix-cli, so the peak
+// resident size waited for is that of tavrix-cli itself.
+Run Once(const std::string& command) {
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        std::fprintf(stderr, "cannot run: %s\n", command.c_str());
+        std::exit(2);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "failed: %s\n", command.c_str());
+        std::exit(2);
+    }
+    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+}
+
+Run Best(const std::string& command) {
+    Run best;
+    for (int i = 0; i < 3; ++i) {
+        const Run r = Once(command);
+        if (r.seconds < best.seconds) best.seconds = r.seconds;
+        if (r.peakKilobytes > best.peakKilobytes) best.peakKilobytes = r.peakKilobytes;
+    }
+    return best;
+}
+
+void Report(const char* what, double numbers, const Run& r) {
+    std::printf("%-44s %8.3f s  %7.1f million numbers/s  peak %5.1f MB\n", what, r.seconds,
+                numbers / r.seconds / 1e6, static_cast<double>(r.peakKilobytes) / 1024.0);
+}
+
+}  // namespace
+
+int main() {
+    const std::string cli = TAVRIX_CLI;
+    const std::string range = " generate --from 1901-01-01 --to 2099-12-31";
+    const double numbers1901 = 72684.0 * 926;   // days of 1901-2099 times numbers a day
+    const double numbers1800 = 146097.0 * 926;  // of 1800-2199
+
+    Report("1901-2099 to /dev/null", numbers1901, Best("exec " + cli + range + " > /dev/null"));
+    // The pipe's reader is timed too, so this is the slower of the two programs.
+    Report("1901-2099 through a pipe to cat", numbers1901,
+           Best("exec " + cli + range + " | cat > /dev/null"));
+    Report("1800-2199 to /dev/null", numbers1800,
+           Best("exec " + cli + " generate --from 1800-01-01 --to 2199-12-31 > /dev/null"));
+    Report("1800-2199 --random 1000000 --seed 1", 1e6,
+           Best("exec " + cli +
+                " generate --from 1800-01-01 --to 2199-12-31 --random 1000000 --seed 1"
+                " > /dev/null"));
+    Report("1800-2199 --random 1000 --seed 1", 1e3,
+           Best("exec " + cli +
+                " generate --from 1800-01-01 --to 2199-12-31 --random 1000 --seed 1 > /dev/null"));
+    const Run count =
+        Best("exec " + cli + " generate --from 1800-01-01 --to 2199-12-31 --count > /dev/null");
+    std::printf("%-44s %8.1f ms (the whole process)   peak %5.1f MB\n", "1800-2199 --count",
+                count.seconds * 1e3, static_cast<double>(count.peakKilobytes) / 1024.0);
+    return 0;
+}
