@@ -202,11 +202,10 @@ DistinctSample::DistinctSample(std::uint64_t population, std::uint64_t count, st
     // with count at most half the population each round keeps at least half of its draws.
     drawn_.reserve(count_);
     while (drawn_.size() < count_) {
-        const auto held = static_cast<std::ptrdiff_t>(drawn_.size());
         for (std::size_t i = drawn_.size(); i < count_; ++i)
             drawn_.push_back(random_.Below(population_));
-        std::sort(drawn_.begin() + held, drawn_.end());
-        std::inplace_merge(drawn_.begin(), drawn_.begin() + held, drawn_.end());
+        // Sorted in place: no second buffer beside the positions.
+        std::sort(drawn_.begin(), drawn_.end());
         drawn_.erase(std::unique(drawn_.begin(), drawn_.end()), drawn_.end());
     }
 }

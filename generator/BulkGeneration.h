@@ -102,7 +102,7 @@ class SeededRandom {
 };
 
 // Draws `count` distinct positions out of 0..population-1, every set of `count` positions equally
-// likely, and hands them out ascending. Small draws are made up front (at most 1 MB of
+// likely, and hands them out ascending. Small draws are made up front (at most 4 MB of
 // positions); larger ones choose position by position (selection sampling), keeping nothing.
 class DistinctSample {
   public:
@@ -113,7 +113,7 @@ class DistinctSample {
     std::optional<std::uint64_t> Next();
 
   private:
-    static constexpr std::uint64_t kMostHeld = std::uint64_t{1} << 18;
+    static constexpr std::uint64_t kMostHeld = std::uint64_t{1} << 20;
     SeededRandom random_;
     std::uint32_t population_;
     std::uint32_t count_;
