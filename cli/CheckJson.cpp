@@ -45,24 +45,22 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string_view NotValidTail(core::NumberStatus status) {
-    switch (status) {
+std::string_view Tail(const core::NumberCheck& check) {
+    switch (check.status) {
         case core::NumberStatus::Valid:
             break;
         case core::NumberStatus::Incomplete:
-            return ",\"status\":\"incomplete\"}\n";
+            return "\",\"status\":\"incomplete\"}\n";
         case core::NumberStatus::BadCheckDigit:
-            return ",\"status\":\"bad-check-digit\"}\n";
+            return "\",\"status\":\"bad-check-digit\"}\n";
         case core::NumberStatus::BadDate:
-            return ",\"status\":\"bad-date\"}\n";
+            return "\",\"status\":\"bad-date\"}\n";
         case core::NumberStatus::NoSuchDate:
-            return ",\"status\":\"no-such-date\"}\n";
+            return "\",\"status\":\"no-such-date\"}\n";
     }
-    return ",\"status\":\"incomplete\"}\n";
-}
-
-std::string ValidTail(const core::NumberCheck& check) {
-    std::string tail = ",\"status\":\"valid\",\"birth_date\":\"";
+    // Built anew for each valid number in a buffer that keeps its room from line to line.
+    thread_local std::string tail;
+    tail = "\",\"status\":\"valid\",\"birth_date\":\"";
     AppendDigits(tail, check.date.year, 4);
     tail += '-';
     AppendDigits(tail, check.date.month, 2);

@@ -26,29 +26,24 @@ namespace check_json {
 bool IsTenDigits(std::string_view text);
 // `text` as a JSON string with its quotes.
 std::string Quoted(std::string_view text);
-// What follows the number up to the line end, for a number that is not valid.
-std::string_view NotValidTail(core::NumberStatus status);
-// What follows "birth_date": for a valid number: the date, the sex and the region.
-std::string ValidTail(const core::NumberCheck& check);
+// What follows the number's closing quote up to the line end, for any number: the status and,
+// for a valid one, the date, the sex and the region. Valid until the next call on the thread.
+std::string_view Tail(const core::NumberCheck& check);
 
 }  // namespace check_json
 
 template <class Put>
 void PutCheckJson(Put&& put, std::string_view given, const core::NumberCheck& check) {
     if (check_json::IsTenDigits(given)) {
-        // Most lines are ten digits, which need no escaping.
+        // Most lines are ten digits, which need no escaping: three pieces in all.
         put(std::string_view("{\"number\":\""));
         put(given);
-        put(std::string_view("\""));
     } else {
+        const auto quoted = check_json::Quoted(given);
         put(std::string_view("{\"number\":"));
-        put(std::string_view(check_json::Quoted(given)));
+        put(std::string_view(quoted).substr(0, quoted.size() - 1));
     }
-    if (check.status == core::NumberStatus::Valid) {
-        put(std::string_view(check_json::ValidTail(check)));
-    } else {
-        put(check_json::NotValidTail(check.status));
-    }
+    put(check_json::Tail(check));
 }
 
 }  // namespace tavrix::cli

@@ -14,6 +14,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            i += 2;  // two bytes, as Cyrillic letters are: well-formed, copied with the run
+            continue;
+        }
         std::size_t length = 1;
         if (c >= 0x80 && (core::DecodeUtf8(text.substr(i), length), length > 1)) {
             i += length;  // well-formed: copied with the run
