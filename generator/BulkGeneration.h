@@ -38,7 +38,7 @@ enum class BulkProblem {
 std::optional<int> RegionPlaceOf(std::string_view text);
 
 // The numbers of every date from `from` to `to`, both included, in listing order: by date, then
-// by code. Position p is the number of date p / codes().size() with code codes()[p % size].
+// by code. Position p is date p / codes().size() with the code codes()[p % codes().size()].
 class BulkNumbers {
   public:
     // Checks the dates and the filter first: no numbers and the problem when they fail.
