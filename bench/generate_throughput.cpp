@@ -1,6 +1,7 @@
 // Throughput and memory of `tavrix-cli generate` in its range form: every number of 1901-2099
 // to /dev/null and through a pipe, the whole 1800-2199 span, the count of the whole span, and
-// a large random draw. Each run is the best of three; memory is the peak resident size of the
+// large and small random draws. Each figure is the best of three runs, in wall-clock time and
+// in CPU time (which a busy machine disturbs less); memory is the peak resident size of the
 // tavrix-cli process.
 
 #include <spawn.h>
@@ -17,9 +18,14 @@ extern char** environ;
 namespace {
 
 struct Run {
-    double seconds = 1e30;
+    double seconds = 1e30;     // wall-clock time
+    double cpuSeconds = 1e30;  // user and system time of tavrix-cli (and the pipe's reader)
     long peakKilobytes = 0;
 };
+
+double SecondsOf(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
 // Runs `command` with /bin/sh; the command ends in an `exec` of tavrix-cli, so the peak
 // resident size waited for is that of tavrix-cli itself.
@@ -39,7 +45,8 @@ Run Once(const std::string& command) {
         std::fprintf(stderr, "failed: %s\n", command.c_str());
         std::exit(2);
     }
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double>(end - start).count(),
+            SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime), usage.ru_maxrss};
 }
 
 Run Best(const std::string& command) {
@@ -47,14 +54,16 @@ Run Best(const std::string& command) {
     for (int i = 0; i < 3; ++i) {
         const Run r = Once(command);
         if (r.seconds < best.seconds) best.seconds = r.seconds;
+        if (r.cpuSeconds < best.cpuSeconds) best.cpuSeconds = r.cpuSeconds;
         if (r.peakKilobytes > best.peakKilobytes) best.peakKilobytes = r.peakKilobytes;
     }
     return best;
 }
 
 void Report(const char* what, double numbers, const Run& r) {
-    std::printf("%-44s %8.3f s  %7.1f million numbers/s  peak %5.1f MB\n", what, r.seconds,
-                numbers / r.seconds / 1e6, static_cast<double>(r.peakKilobytes) / 1024.0);
+    std::printf("%-38s %7.3f s %7.1f M/s   CPU %7.3f s %7.1f M/s   peak %4.1f MB\n", what,
+                r.seconds, numbers / r.seconds / 1e6, r.cpuSeconds, numbers / r.cpuSeconds / 1e6,
+                static_cast<double>(r.peakKilobytes) / 1024.0);
 }
 
 }  // namespace
@@ -80,7 +89,7 @@ int main() {
                 " generate --from 1800-01-01 --to 2199-12-31 --random 1000 --seed 1 > /dev/null"));
     const Run count =
         Best("exec " + cli + " generate --from 1800-01-01 --to 2199-12-31 --count > /dev/null");
-    std::printf("%-44s %8.1f ms (the whole process)   peak %5.1f MB\n", "1800-2199 --count",
+    std::printf("%-38s %7.1f ms for the whole process       peak %4.1f MB\n", "1800-2199 --count",
                 count.seconds * 1e3, static_cast<double>(count.peakKilobytes) / 1024.0);
     return 0;
 }
