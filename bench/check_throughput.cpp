@@ -1,5 +1,6 @@
-// Throughput of `tavrix-cli check` over a file of random ten-digit numbers, against simply
-// reading the same file with `wc -l`. Usage: bench_check [COUNT] (default 10 million).
+// Throughput of `tavrix-cli check` and `check --json` over a file of random ten-digit numbers,
+// against simply reading the same file with `wc -l`. Usage: bench_check [COUNT] (default 10
+// million).
 
 #include <chrono>
 #include <cstdio>
@@ -46,10 +47,14 @@ int main(int argc, char** argv) {
     // Warm the page cache first so both commands read from memory.
     Seconds("cat " + file + " > /dev/null");
     const double check = Best(std::string(TAVRIX_CLI) + " check < " + file + " > /dev/null", 3);
+    const double json =
+        Best(std::string(TAVRIX_CLI) + " check --json < " + file + " > /dev/null", 3);
     const double wc = Best("wc -l < " + file + " > /dev/null", 3);
     std::printf("numbers:            %ld\n", count);
     std::printf("tavrix-cli check:   %.3f s, %.1f million numbers/s\n", check,
                 static_cast<double>(count) / check / 1e6);
+    std::printf("check --json:       %.3f s, %.1f million numbers/s\n", json,
+                static_cast<double>(count) / json / 1e6);
     std::printf("wc -l:              %.3f s, %.1f million lines/s\n", wc,
                 static_cast<double>(count) / wc / 1e6);
     std::printf("check / wc -l time: %.2f\n", check / wc);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/CheckJson.h"
 #include "core/CivilNumber.h"
 
 namespace tavrix::cli {
@@ -31,7 +32,9 @@ std::string_view StatusField(RefusalKind kind) {
 // few copies, not a library call.
 class Writer {
   public:
-    explicit Writer(std::FILE* out) : out_(out), buffer_(new char[kSize]) {}
+    explicit Writer(std::FILE* out, bool json = false)
+        : out_(out), buffer_(new char[kSize]), json_(json) {}
+    bool json() const { return json_; }
     void Put(std::string_view text) {
         if (text.empty()) return;
         if (used_ + text.size() > kSize) Flush();
@@ -68,11 +71,16 @@ class Writer {
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool ok_ = true;
+    bool json_;
 };
 
 // Writes the line for one number; returns whether it is valid.
 bool CheckOne(std::string_view given, Writer& w) {
     const auto result = core::CheckCivilNumber(given);
+    if (w.json()) {
+        PutCheckJson([&w](std::string_view piece) { w.Put(piece); }, given, result);
+        return result.ok();
+    }
     w.Put(given);
     if (!result) {
         w.Put(StatusField(result.refusal().kind));
@@ -99,9 +107,18 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 
 }  // namespace
 
-int RunCheck(const std::vector<std::string_view>& numbers, std::FILE* in, std::FILE* out,
+int RunCheck(const std::vector<std::string_view>& args, std::FILE* in, std::FILE* out,
              std::FILE* err) {
-    Writer w(out);
+    std::vector<std::string_view> numbers;
+    bool json = false;
+    for (auto a : args) {
+        if (a == "--json") {
+            json = true;
+        } else {
+            numbers.push_back(a);
+        }
+    }
+    Writer w(out, json);
     bool allValid = true;
     if (!numbers.empty()) {
         for (auto n : numbers) allValid = CheckOne(n, w) && allValid;

@@ -7,9 +7,10 @@
 namespace tavrix::cli {
 
 // Checks the numbers given, or one number per line of `in` when there are none, and writes one
-// tab-separated line per number to `out`. Returns 0 when all are valid, 1 when any is not, and
+// tab-separated line per number to `out` (with "--json" among `args`, one JSON object per line
+// instead). Returns 0 when all are valid, 1 when any is not, and
 // 2 when the input cannot be read or the output cannot be written.
-int RunCheck(const std::vector<std::string_view>& numbers, std::FILE* in, std::FILE* out,
+int RunCheck(const std::vector<std::string_view>& args, std::FILE* in, std::FILE* out,
              std::FILE* err);
 
 }  // namespace tavrix::cli

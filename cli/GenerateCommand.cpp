@@ -3,34 +3,26 @@
 #include <string>
 
 #include "cli/Arguments.h"
+#include "cli/GenerateRangeCommand.h"
 #include "core/CivilNumber.h"
+#include "generator/BulkGeneration.h"
 #include "generator/Generation.h"
 
 namespace tavrix::cli {
-namespace {
-
-int RegionIndex(std::string_view text) {
-    for (std::size_t i = 0; i < core::RegionTable.size(); ++i)
-        if (core::RegionTable[i].name == text) return static_cast<int>(i);
-    const auto number = generator::IntegerOf(text);
-    if (number && *number >= 0 && *number < static_cast<int>(core::RegionTable.size()))
-        return *number;
-    return -1;
-}
-
-}  // namespace
 
 int RunGenerate(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    for (const auto a : args)
+        if (a.starts_with("--")) return RunGenerateRange(args, out, err);
     if (args.size() != 5) return UsageError(err, "generate wants DAY MONTH YEAR REGION SEX");
-    const int region = RegionIndex(args[3]);
-    if (region < 0) return UsageError(err, "no region '" + std::string(args[3]) + "'");
+    const auto region = generator::RegionPlaceOf(args[3]);
+    if (!region) return UsageError(err, "no region '" + std::string(args[3]) + "'");
     const auto sex = args[4];
     const bool male = sex == "мъж" || sex == "m";
     if (!male && sex != "жена" && sex != "f")
         return UsageError(err, "the sex is мъж (m) or жена (f)");
 
     const auto result = generator::GenerateNumbers(
-        {std::string(args[0]), std::string(args[1]), std::string(args[2]), region, male},
+        {std::string(args[0]), std::string(args[1]), std::string(args[2]), *region, male},
         EnvironmentDateSettings());
     if (!result) {
         PrintLine(err, result.refusal().message);

@@ -1,9 +1,11 @@
 #include "cli/ProfileCommand.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "cli/Arguments.h"
+#include "cli/ProfileJson.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
@@ -21,6 +23,8 @@ constexpr std::array<OptionSpec, 1> kOptions{{{"--today", true}}};
 }  // namespace
 
 int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    if (std::find(args.begin(), args.end(), "--json") != args.end())
+        return RunProfileJson(args, out, err);
     const auto parsed = ParseArguments(args, kOptions);
     if (!parsed) return UsageError(err, parsed.refusal().message);
     const auto today = TodayOption(*parsed);
@@ -29,23 +33,12 @@ int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::F
         return UsageError(err, "unexpected argument '" + std::string(parsed->operands[1]) + "'");
     if (parsed->operands.empty()) return UsageError(err, "profile wants a NUMBER");
 
-    const auto field = parsed->operands[0];
-    if (core::IsCompleteNumber(field) && core::TrimBlanks(field) == profile::kAllSignsCode) {
-        PrintRows(out, profile::AllSignsRows());
-        return std::fflush(out) == 0 ? 0 : 2;
-    }
-    const auto number = profile::NumberFromField(field, profile::FieldUse::Show);
-    if (!number) {
-        PrintLine(err, number.Refused(core::RefusalKind::Incomplete)
-                           ? "tavrix-cli: the number needs ten digits"
-                           : number.refusal().message);
-        return 1;
-    }
     const core::Date date = today->value_or(core::SystemClock().Today());
-    const auto profile = profile::ComposeProfile(*number, date, EnvironmentDateSettings());
+    const auto profile = ProfileOf(parsed->operands[0], date);
     PrintRows(out, profile.rows);
-    if (!profile.values) {
-        PrintLine(err, profile.values.refusal().message);
+    if (profile.refusal) {
+        const bool incomplete = profile.refusal->kind == core::RefusalKind::Incomplete;
+        PrintLine(err, (incomplete ? "tavrix-cli: " : "") + RefusalText(*profile.refusal));
         return 1;
     }
     return std::fflush(out) == 0 ? 0 : 2;

@@ -1,56 +1,51 @@
 // tavrix-cli: the command-line companion of Tavrix, over the same code as the windows.
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "cli/CheckCommand.h"
 #include "cli/GenerateCommand.h"
+#include "cli/Help.h"
+#include "cli/NamesCommand.h"
+#include "cli/Output.h"
 #include "cli/ProfileCommand.h"
 #include "cli/ReportCommand.h"
+#include "cli/SignsCommand.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage:\n"
-    "  tavrix-cli check [NUMBER...]\n"
-    "      Check civil numbers (ЕГН); with no NUMBER, one number per line of standard input.\n"
-    "      Prints: NUMBER<TAB>STATUS, and for a valid number also\n"
-    "      <TAB>YYYY-MM-DD<TAB>SEX<TAB>REGION.\n"
-    "      STATUS: valid, incomplete, bad-check-digit, bad-date, no-such-date.\n"
-    "      Exit status: 0 all valid, 1 any not valid, 2 usage or input/output error.\n"
-    "  tavrix-cli profile NUMBER [--today YYYY-MM-DD]\n"
-    "      Print the profile rows the main window lists for NUMBER, one per line as\n"
-    "      LABEL|VALUE; a row that continues the value above begins with \"|\".\n"
-    "      Exit status: 0 shown, 1 refused (the message on standard error), 2 usage error.\n"
-    "  tavrix-cli report NUMBER [--html] [--today YYYY-MM-DD] [--output FILE]\n"
-    "      Write the text report (or with --html the HTML page) of NUMBER, Windows-1251\n"
-    "      with CR LF line ends, to FILE or to standard output.\n"
-    "      Exit status: 0 written, 1 refused or not written, 2 usage error.\n"
-    "  tavrix-cli generate DAY MONTH YEAR REGION SEX\n"
-    "      Every valid number for the birth date (years 1901..2099), the region (its name,\n"
-    "      or its place 0..27 in the list) and the sex (мъж or m, жена or f), one a line.\n"
-    "      Exit status: 0 listed, 1 refused (the message on standard error), 2 usage error.\n"
-    "  tavrix-cli --help\n";
-
-int Usage(std::FILE* to, int status) {
-    std::fwrite(kUsage.data(), 1, kUsage.size(), to);
-    return status;
+int Print(std::FILE* to, std::string_view text, int status) {
+    tavrix::cli::Output output(to);
+    output.Write(text);
+    return output.Finish(stderr, status);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace tavrix::cli;
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty()) return Usage(stderr, 2);
+    if (args.empty()) return Print(stderr, GeneralUsage(), 2);
     const auto command = args.front();
     args.erase(args.begin());
-    if (command == "--help" || command == "-h" || command == "help") return Usage(stdout, 0);
-    if (command == "check") return tavrix::cli::RunCheck(args, stdin, stdout, stderr);
-    if (command == "profile") return tavrix::cli::RunProfile(args, stdout, stderr);
-    if (command == "report") return tavrix::cli::RunReport(args, stdout, stderr);
-    if (command == "generate") return tavrix::cli::RunGenerate(args, stdout, stderr);
+    if (command == "--help" || command == "-h" || command == "help") {
+        if (!args.empty())
+            if (const auto help = CommandHelp(args.front())) return Print(stdout, *help, 0);
+        return Print(stdout, GeneralUsage(), 0);
+    }
+    const auto help = CommandHelp(command);
+    if (help && (std::find(args.begin(), args.end(), "--help") != args.end() ||
+                 std::find(args.begin(), args.end(), "-h") != args.end()))
+        return Print(stdout, *help, 0);
+    if (command == "check") return RunCheck(args, stdin, stdout, stderr);
+    if (command == "profile") return RunProfile(args, stdout, stderr);
+    if (command == "report") return RunReport(args, stdout, stderr);
+    if (command == "generate") return RunGenerate(args, stdout, stderr);
+    if (command == "names") return RunNames(args, stdout, stderr);
+    if (command == "signs") return RunSigns(args, stdout, stderr);
     std::fprintf(stderr, "tavrix-cli: unknown command '%.*s'\n", static_cast<int>(command.size()),
                  command.data());
-    return Usage(stderr, 2);
+    return Print(stderr, GeneralUsage(), 2);
 }

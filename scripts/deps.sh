@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev python3
     xvfb xauth xdotool
 )
 

@@ -1,0 +1,132 @@
+#include "cli/Help.h"
+
+#include <array>
+
+namespace tavrix::cli {
+namespace {
+
+struct CommandText {
+    std::string_view name;
+    std::string_view usage;    // in the general usage and in the command's help
+    std::string_view details;  // in the command's help only
+};
+
+constexpr std::array<CommandText, 6> kCommands{{
+    {"check",
+     "  tavrix-cli check [--json] [NUMBER...]\n"
+     "      Check civil numbers (ЕГН); with no NUMBER, one number per line of standard input.\n"
+     "      Prints: NUMBER<TAB>STATUS, and for a valid number also\n"
+     "      <TAB>YYYY-MM-DD<TAB>SEX<TAB>REGION.\n"
+     "      STATUS: valid, incomplete, bad-check-digit, bad-date, no-such-date.\n"
+     "      With --json, one JSON object per line instead (JSON Lines).\n"
+     "      Exit status: 0 all valid, 1 any not valid, 2 usage or input/output error.\n",
+     "\n"
+     "  NUMBER is taken as it comes, blanks around it allowed; a line may end in CR LF.\n"
+     "  SEX is Мъж or Жена; REGION is empty for the codes 926..999, which belong to no region.\n"
+     "  A JSON object holds \"number\" and \"status\", and for a valid number \"birth_date\",\n"
+     "  \"sex\" and \"region\" (null for the codes 926..999):\n"
+     "    {\"number\":\"7501010004\",\"status\":\"valid\",\"birth_date\":\"1975-01-01\",\n"
+     "     \"sex\":\"Мъж\",\"region\":\"Благоевград\"}\n"
+     "\n"
+     "  Examples:\n"
+     "    tavrix-cli check 7501010004 7501010005\n"
+     "    tavrix-cli check --json < numbers.txt > checked.jsonl\n"},
+    {"profile",
+     "  tavrix-cli profile NUMBER [--today YYYY-MM-DD]\n"
+     "  tavrix-cli profile --json NUMBER... [--today YYYY-MM-DD]\n"
+     "      Print the profile rows the main window lists for NUMBER, one per line as\n"
+     "      LABEL|VALUE; a row that continues the value above begins with \"|\".\n"
+     "      With --json, one JSON object per NUMBER and line.\n"
+     "      Exit status: 0 shown, 1 refused (the message on standard error), 2 usage error.\n",
+     "\n"
+     "  --today gives the date the age and the critical days are counted to (the default is\n"
+     "  the computer's date). The code 5184739260 lists all the signs, as in the window.\n"
+     "  A JSON object holds \"number\", \"rows\" as [LABEL, VALUE] pairs in order (a row that\n"
+     "  continues the value above has the label \"\"), and for a refused number \"refusal\"\n"
+     "  with its message, after the rows shown before it:\n"
+     "    {\"number\":\"8002154530\",\"rows\":[[\"Рожденна дата\",\"15, Февруари, 1980 "
+     "г.\"],...]}\n"
+     "\n"
+     "  Examples:\n"
+     "    tavrix-cli profile 8002154530 --today 2005-03-10\n"
+     "    tavrix-cli profile --json 8002154530 7501010004\n"},
+    {"report",
+     "  tavrix-cli report NUMBER [--html] [--today YYYY-MM-DD] [--output FILE]\n"
+     "      Write the text report (or with --html the HTML page) of NUMBER, Windows-1251\n"
+     "      with CR LF line ends, to FILE or to standard output.\n"
+     "      Exit status: 0 written, 1 refused or not written, 2 usage error.\n",
+     "\n"
+     "  FILE is written whole or not at all. --today gives the date the age and the critical\n"
+     "  days are counted to (the default is the computer's date).\n"
+     "\n"
+     "  Example:\n"
+     "    tavrix-cli report 8002154530 --html --output 8002154530.htm\n"},
+    {"generate",
+     "  tavrix-cli generate DAY MONTH YEAR REGION SEX\n"
+     "      Every valid number for the birth date (years 1901..2099), the region (its name,\n"
+     "      or its place 0..27 in the list) and the sex (мъж or m, жена or f), one a line.\n"
+     "      Exit status: 0 listed, 1 refused (the message on standard error), 2 usage error.\n"
+     "  tavrix-cli generate --from YYYY-MM-DD --to YYYY-MM-DD [--region R]... [--sex m|f]\n"
+     "                      [--count | --random N [--seed S]]\n"
+     "      Every valid number of every date from --from to --to, both included (1800-01-01\n"
+     "      to 2199-12-31), by date, then region code, one a line.\n"
+     "      Exit status: 0 listed, 2 usage or output error.\n",
+     "\n"
+     "  The first form lists what the generator window lists. The second streams any range:\n"
+     "    --region R    only the region R, its name or its place 0..27 in the list; give it\n"
+     "                  again for more regions. Without it, all 28.\n"
+     "    --sex m|f     only men (even codes) or only women (odd codes); мъж and жена also do.\n"
+     "    --count       print only how many numbers the range holds.\n"
+     "    --random N    print N distinct numbers of the range, drawn at random with every set\n"
+     "                  of N equally likely, in the range's order.\n"
+     "    --seed S      the seed of the draw, a whole number: the same seed, range and filters\n"
+     "                  give the same numbers on every computer. Without it, a new draw.\n"
+     "  With no filter a day holds 926 numbers, the region codes 000..925; 926..999 belong to\n"
+     "  no region and are never generated.\n"
+     "\n"
+     "  Examples:\n"
+     "    tavrix-cli generate 1 1 1990 Варна мъж\n"
+     "    tavrix-cli generate --from 1990-01-01 --to 1990-12-31 --region Варна --sex f\n"
+     "    tavrix-cli generate --from 1800-01-01 --to 2199-12-31 --count\n"
+     "    tavrix-cli generate --from 1950-01-01 --to 2005-12-31 --random 1000 --seed 7\n"},
+    {"names",
+     "  tavrix-cli names [NAME...]\n"
+     "      The names dictionary as NAME<TAB>MEANING lines, in its order; with NAMEs, the\n"
+     "      entries of each, in any case, in Cyrillic or in the official Latin spelling.\n"
+     "      Exit status: 0 listed, 1 a NAME has no entry, 2 output error.\n",
+     "\n"
+     "  A NAME matches whole names only. The Latin spelling is the official Bulgarian one:\n"
+     "  ivan, zhivko, yordanka, tsvetana, shteryu, valko (Ъ is a, Й and Ь are y); a name\n"
+     "  ending in ИЯ is found as maria and as mariya. A name that stands twice in the\n"
+     "  dictionary gives both entries.\n"
+     "\n"
+     "  Examples:\n"
+     "    tavrix-cli names ivan Борис\n"
+     "    tavrix-cli names | wc -l\n"},
+    {"signs",
+     "  tavrix-cli signs\n"
+     "      The reference facts of all twelve signs and the texts of every day of the month,\n"
+     "      the rows the main window shows for its bonus code, one per line as LABEL|VALUE.\n"
+     "      Exit status: 0 listed, 2 usage or output error.\n",
+     ""},
+}};
+
+}  // namespace
+
+std::string GeneralUsage() {
+    std::string text = "Usage:\n";
+    for (const auto& c : kCommands) text += c.usage;
+    text +=
+        "  tavrix-cli COMMAND --help\n"
+        "      The help of one command, with examples.\n"
+        "  tavrix-cli --help\n";
+    return text;
+}
+
+std::optional<std::string> CommandHelp(std::string_view command) {
+    for (const auto& c : kCommands)
+        if (c.name == command) return "Usage:\n" + std::string(c.usage) + std::string(c.details);
+    return std::nullopt;
+}
+
+}  // namespace tavrix::cli

@@ -1,0 +1,65 @@
+#include "cli/Json.h"
+
+#include "core/Utf8.h"
+
+namespace tavrix::cli {
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plain = 0;  // start of the run of bytes copied as they are
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            i += 2;  // two bytes, as Cyrillic letters are: well-formed, copied with the run
+            continue;
+        }
+        std::size_t length = 1;
+        if (c >= 0x80 && (core::DecodeUtf8(text.substr(i), length), length > 1)) {
+            i += length;  // well-formed: copied with the run
+            continue;
+        }
+        out.append(text.substr(plain, i - plain));
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                if (c >= 0x80) {
+                    out += "\\ufffd";
+                } else {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                }
+        }
+        plain = ++i;
+    }
+    out.append(text.substr(plain));
+    out += '"';
+}
+
+}  // namespace tavrix::cli

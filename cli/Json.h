@@ -1,0 +1,14 @@
+#pragma once
+// JSON strings for the commands' --json output.
+
+#include <string>
+#include <string_view>
+
+namespace tavrix::cli {
+
+// Appends `text` as a JSON string, quotes included. '"', '\' and the control characters are
+// escaped; a byte that begins no well-formed UTF-8 sequence becomes \ufffd, so the result is
+// valid UTF-8 JSON whatever the input. Everything else, Cyrillic included, stays as it is.
+void AppendJsonString(std::string& out, std::string_view text);
+
+}  // namespace tavrix::cli
