@@ -125,10 +125,13 @@ std::string LatinSpelling(std::string_view text) {
     return Spelling(points, true);
 }
 
-std::vector<std::size_t> FindNames(std::string_view query) {
+namespace {
+
+// The entries whose name matches the query, whole or as a part of it.
+std::vector<std::size_t> Search(std::string_view query, bool whole) {
     query = Trimmed(query);
     std::vector<std::size_t> found;
-    if (query.empty()) return found;
+    if (query.empty() && whole) return found;
     bool ascii = true;
     for (char c : query) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
 
@@ -136,15 +139,28 @@ std::vector<std::size_t> FindNames(std::string_view query) {
     std::string latinQuery;
     if (ascii)
         for (char c : query) latinQuery += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    auto matches = [whole](const auto& text, const auto& wanted) {
+        return whole ? text == wanted : text.find(wanted) != text.npos;
+    };
 
     for (std::size_t i = 0; i < NamesDictionarySize(); ++i) {
         const auto name = CyrillicKey(NamesDictionary(i).name);
-        const bool match =
-            ascii ? Spelling(name, true) == latinQuery || Spelling(name, false) == latinQuery
-                  : name == cyrillicQuery;
+        const bool match = matches(name, cyrillicQuery) ||
+                           (ascii && (matches(Spelling(name, true), latinQuery) ||
+                                      matches(Spelling(name, false), latinQuery)));
         if (match) found.push_back(i);
     }
     return found;
+}
+
+}  // namespace
+
+std::vector<std::size_t> FindNames(std::string_view query) {
+    return Search(query, true);
+}
+
+std::vector<std::size_t> NamesHolding(std::string_view query) {
+    return Search(query, false);
 }
 
 }  // namespace tavrix::names

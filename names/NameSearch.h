@@ -22,4 +22,9 @@ std::string LatinSpelling(std::string_view text);
 // the names' Latin spelling, where "ия" at a word's end may also be written "iya" (MARIYA).
 std::vector<std::size_t> FindNames(std::string_view query);
 
+// The positions of the entries whose name holds the query anywhere, for searching as one types:
+// the same reading of case, look-alike letters and the Latin spelling as FindNames. Every entry
+// for a query of blanks only.
+std::vector<std::size_t> NamesHolding(std::string_view query);
+
 }  // namespace tavrix::names

@@ -1,0 +1,256 @@
+// The web edition's one door into the program. The page (app.js) calls these functions of the
+// WebAssembly module; every call into the domain libraries is made in this file, so the page
+// never decides anything the desktop program decides.
+//
+// A call leaves its answer in one place that the page reads at once through the getters at the
+// end (tavrix_message, tavrix_text...): texts are UTF-8, the report is its file's bytes. The
+// page runs on one thread, so one answer at a time is enough.
+
+#include <emscripten/emscripten.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/CivilNumber.h"
+#include "core/Clock.h"
+#include "core/DateSettings.h"
+#include "generator/Generation.h"
+#include "names/NameSearch.h"
+#include "names/NamesDictionary.h"
+#include "profile/ProfileRows.h"
+#include "profile/ProfileValues.h"
+#include "report/Report.h"
+#include "web/AboutText.h"
+
+namespace {
+
+using namespace tavrix;
+
+struct Answer {
+    std::string message;  // what to show the user, or nothing
+    std::string text;     // rows or lines joined by "\n", or a report's bytes
+    int sign = -1;        // the current sign and sex once a profile decoded them, else -1
+    int sex = -1;
+    std::string dayText, monthText;  // the generator's date fields afterwards
+};
+Answer answer;
+
+// What the number-entry flow did with the field's text; the page acts on it.
+enum EntryKind {
+    kNothing = 0,     // fewer than ten digits: the shown rows stay
+    kProfile = 1,     // text: the rows; sign, sex: the icons
+    kAllSigns = 2,    // message first, then the rows; the field is emptied
+    kRefused = 3,     // message; the list and the icons are emptied
+    kNoSuchDate = 4,  // text: the birth-date row; message: the conversion's error
+    kReset = 5,       // the list and the icons are emptied without a message
+};
+
+// The browser's short-date order (0 month-day-year, 1 day-month-year, 2 year-month-day) and
+// separator, which the page reads off the browser's locale.
+core::DateSettings SettingsOf(int order, const char* separator) {
+    core::DateSettings settings;
+    if (order >= 0 && order <= 2) settings.order = static_cast<core::DateOrder>(order);
+    if (separator && *separator) settings.separator = separator;
+    return settings;
+}
+
+void SetRows(const profile::ResultRows& rows) {
+    answer.text.clear();
+    for (const auto& row : rows) {
+        if (!answer.text.empty()) answer.text += '\n';
+        answer.text.append(profile::RowText(row));
+    }
+}
+
+// What the page does for a refused profile: show the message and empty the list, empty it
+// silently (no date settings), or keep the birth-date row and show the error.
+int EntryKindOf(const tavrix::core::Refusal& refusal) {
+    using tavrix::core::RefusalKind;
+    if (refusal.kind == RefusalKind::NoDateSettings) return 5;  // kReset
+    if (refusal.kind == RefusalKind::NoSuchDate) return 4;      // kNoSuchDate
+    return 3;                                                   // kRefused
+}
+
+// The date and time as the C library writes them in its locale ("%x %X"): the module's C
+// library knows only the POSIX locale, which is also what tavrix-cli writes where the
+// environment names no other.
+std::string NowText(const core::DateTime& now) {
+    std::tm tm{};
+    tm.tm_year = now.date.year - 1900;
+    tm.tm_mon = now.date.month - 1;
+    tm.tm_mday = now.date.day;
+    tm.tm_hour = now.hour;
+    tm.tm_min = now.minute;
+    tm.tm_sec = now.second;
+    char text[64];
+    const std::size_t n = std::strftime(text, sizeof text, "%x %X", &tm);
+    return std::string(text, n);
+}
+
+const char* Joined(std::string&& text) {
+    answer.text = std::move(text);
+    return answer.text.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The number-entry flow for the field's text, with today's date. Returns an EntryKind.
+EMSCRIPTEN_KEEPALIVE int tavrix_enter(const char* field, int year, int month, int day, int order,
+                                      const char* separator) {
+    answer = {};
+    const std::string_view text = field ? field : "";
+    if (!core::IsCompleteNumber(text)) return kNothing;
+    if (core::TrimBlanks(text) == profile::kAllSignsCode) {
+        answer.message = profile::kAllSignsMessage;
+        SetRows(profile::AllSignsRows());
+        return kAllSigns;
+    }
+    const auto number = profile::NumberFromField(text, profile::FieldUse::Show);
+    if (!number) {
+        answer.message = number.refusal().message;
+        return kRefused;
+    }
+    const auto composed =
+        profile::ComposeProfile(*number, {year, month, day}, SettingsOf(order, separator));
+    if (!composed.values) {
+        answer.message = composed.values.refusal().message;
+        const int kind = EntryKindOf(composed.values.refusal());
+        if (kind == kNoSuchDate) SetRows(composed.rows);
+        return kind;
+    }
+    SetRows(composed.rows);
+    answer.sign = composed.values->signIndex;
+    answer.sex = composed.values->sexIndex;
+    return kProfile;
+}
+
+// Whether the field holds a number worth saving; 0 with the message to show when not.
+EMSCRIPTEN_KEEPALIVE int tavrix_savable(const char* field) {
+    answer = {};
+    const auto number = profile::NumberFromField(field ? field : "", profile::FieldUse::Save);
+    if (number) return 1;
+    answer.message = number.refusal().message;
+    return 0;
+}
+
+// The text report (html 0) or the HTML page (html 1) of the field's number, with the current
+// date and time. Returns 0 with the file's bytes in the text, or an EntryKind (kRefused,
+// kNoSuchDate, kReset) with its message, or 6 when a text cannot be encoded.
+EMSCRIPTEN_KEEPALIVE int tavrix_report(const char* field, int html, int year, int month, int day,
+                                       int hour, int minute, int second, int order,
+                                       const char* separator) {
+    if (!tavrix_savable(field)) return kRefused;
+    const auto number = core::TrimBlanks(field);
+    const core::DateTime now{{year, month, day}, hour, minute, second};
+    const auto values = profile::ProfileValuesOf(number, now.date, SettingsOf(order, separator));
+    if (!values) {
+        answer.message = values.refusal().message;
+        return EntryKindOf(values.refusal());
+    }
+    const std::string nowText = NowText(now);
+    auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
+                                              : report::WriteTextReport(*values, nowText));
+    if (!bytes) {
+        answer.message = bytes.refusal().message;
+        return 6;
+    }
+    answer.text = std::move(*bytes);
+    answer.sign = values->signIndex;
+    answer.sex = values->sexIndex;
+    return 0;
+}
+
+// Every valid number for the generator's fields, region (0..27, -1 none) and sex. Returns 0
+// with the numbers in the text and the date fields' new texts, or 1 with the refusal.
+EMSCRIPTEN_KEEPALIVE int tavrix_generate(const char* dayField, const char* monthField,
+                                         const char* yearField, int region, int male, int order,
+                                         const char* separator) {
+    answer = {};
+    generator::GeneratorInput input;
+    input.day = dayField ? dayField : "";
+    input.month = monthField ? monthField : "";
+    input.year = yearField ? yearField : "";
+    input.region = region;
+    input.male = male != 0;
+    const auto result = generator::GenerateNumbers(input, SettingsOf(order, separator));
+    if (!result) {
+        answer.message = result.refusal().message;
+        return 1;
+    }
+    for (const auto& n : result->numbers) {
+        if (!answer.text.empty()) answer.text += '\n';
+        answer.text += n;
+    }
+    answer.dayText = result->dayText;
+    answer.monthText = result->monthText;
+    return 0;
+}
+
+// The region names in the order of their code ranges, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_regions() {
+    std::string text;
+    for (const auto& region : core::RegionTable) {
+        if (!text.empty()) text += '\n';
+        text.append(region.name);
+    }
+    return Joined(std::move(text));
+}
+
+// Every name of the dictionary in its order, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_names() {
+    std::string text;
+    for (std::size_t i = 0; i < names::NamesDictionarySize(); ++i) {
+        if (i) text += '\n';
+        text.append(names::NamesDictionary(i).name);
+    }
+    return Joined(std::move(text));
+}
+
+// The positions of the names that hold the query, in decimal, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_find_names(const char* query) {
+    std::string text;
+    for (const auto i : names::NamesHolding(query ? query : "")) {
+        if (!text.empty()) text += '\n';
+        text += std::to_string(i);
+    }
+    return Joined(std::move(text));
+}
+
+// The meaning of the entry at a position; empty for a position outside the dictionary.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_meaning(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= names::NamesDictionarySize())
+        return Joined({});
+    return Joined(std::string(names::NamesDictionary(static_cast<std::size_t>(index)).meaning));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrix_about() {
+    return Joined(std::string(kAboutText));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrix_message() {
+    return answer.message.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* tavrix_text() {
+    return answer.text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int tavrix_text_size() {
+    return static_cast<int>(answer.text.size());
+}
+EMSCRIPTEN_KEEPALIVE int tavrix_sign() {
+    return answer.sign;
+}
+EMSCRIPTEN_KEEPALIVE int tavrix_sex() {
+    return answer.sex;
+}
+EMSCRIPTEN_KEEPALIVE const char* tavrix_day_text() {
+    return answer.dayText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* tavrix_month_text() {
+    return answer.monthText.c_str();
+}
+
+}  // extern "C"

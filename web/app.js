@@ -1,0 +1,402 @@
+// Tavrix in the browser: the page around the WebAssembly module (web/Bindings.cpp). Every
+// value is computed by the module, on this device; the page sends nothing anywhere and keeps
+// nothing: no cookies, no storage.
+
+import createTavrix from './tavrix.js';
+
+const $ = (id) => document.getElementById(id);
+
+// The pictures of the desktop's image list, in its order: the signs' drawings, their glyphs,
+// a blank, the male and female symbols.
+const SIGNS = ['aries', 'taurus', 'gemini', 'cancer', 'leo', 'virgo', 'libra', 'scorpio',
+               'sagittarius', 'capricorn', 'aquarius', 'pisces'];
+const SIGN_NAMES = ['Овен', 'Телец', 'Близнаци', 'Рак', 'Лъв', 'Дева', 'Везни', 'Скорпион',
+                    'Стрелец', 'Козирог', 'Водолей', 'Риби'];
+
+// What tavrix_enter and tavrix_report answer (web/Bindings.cpp).
+const Kind = { Nothing: 0, Profile: 1, AllSigns: 2, Refused: 3, NoSuchDate: 4, Reset: 5 };
+
+let tavrix = null;  // the module, once loaded
+const dateSettings = browserDateSettings();
+
+// ---- The module's calls ------------------------------------------------------------------
+
+function call(name, ...args) {
+    const types = args.map((a) => (typeof a === 'string' ? 'string' : 'number'));
+    return tavrix.ccall(name, 'number', types, args);
+}
+const textOf = (pointer) => tavrix.UTF8ToString(pointer);
+const answerMessage = () => textOf(tavrix._tavrix_message());
+const answerText = () => textOf(tavrix._tavrix_text());
+const linesOf = (text) => (text === '' ? [] : text.split('\n'));
+
+// ---- Today and now -----------------------------------------------------------------------
+
+// The device's date and time. Tests fix them with ?today=YYYY-MM-DD&now=HH:MM:SS so that the
+// page and tavrix-cli see the same day.
+function clock() {
+    const d = new Date();
+    const now = {
+        year: d.getFullYear(), month: d.getMonth() + 1, day: d.getDate(),
+        hour: d.getHours(), minute: d.getMinutes(), second: d.getSeconds(),
+    };
+    const params = new URLSearchParams(location.search);
+    const today = /^(\d{4})-(\d{2})-(\d{2})$/.exec(params.get('today') ?? '');
+    if (today) [now.year, now.month, now.day] = today.slice(1).map(Number);
+    const time = /^(\d{2}):(\d{2}):(\d{2})$/.exec(params.get('now') ?? '');
+    if (time) [now.hour, now.minute, now.second] = time.slice(1).map(Number);
+    return now;
+}
+
+// The short-date order (0 month-day-year, 1 day-month-year, 2 year-month-day) and separator
+// of the browser's language, as the desktop reads the system's; day-month-year with "." when
+// the browser does not tell.
+function browserDateSettings() {
+    try {
+        const parts = new Intl.DateTimeFormat(undefined, {
+            year: 'numeric', month: 'numeric', day: 'numeric',
+        }).formatToParts(new Date(2001, 10, 22));
+        const fields = parts.filter((p) => ['day', 'month', 'year'].includes(p.type));
+        const order = { mdy: 0, dmy: 1, ymd: 2 }[fields.map((p) => p.type[0]).join('')];
+        const first = parts.indexOf(fields[0]);
+        const separator = parts[first + 1]?.type === 'literal' ? parts[first + 1].value : '';
+        if (order !== undefined && separator) return { order, separator };
+    } catch (e) {
+        // No Intl: the Bulgarian settings below.
+    }
+    return { order: 1, separator: '.' };
+}
+
+// ---- The message box ---------------------------------------------------------------------
+
+// Shows a message with an OK button; resolves once it is closed.
+function showMessage(text) {
+    const box = $('message');
+    $('message-text').textContent = text;
+    return new Promise((resolve) => {
+        box.addEventListener('close', () => resolve(), { once: true });
+        box.showModal();
+        $('message-ok').focus();
+    });
+}
+
+// ---- The result list ---------------------------------------------------------------------
+
+const rowsBody = () => $('rows').tBodies[0];
+
+function showRows(rows) {
+    const body = document.createElement('tbody');
+    for (const row of rows) {
+        const bar = row.indexOf('|');
+        const tr = document.createElement('tr');
+        const label = document.createElement('td');
+        const value = document.createElement('td');
+        label.className = 'label';
+        value.className = 'value';
+        label.textContent = bar < 0 ? row : row.slice(0, bar);
+        value.textContent = bar < 0 ? '' : row.slice(bar + 1);
+        tr.append(label, value);
+        body.append(tr);
+    }
+    $('rows').replaceChild(body, rowsBody());
+}
+
+function showIcons(sign, sex) {
+    const pictures = [
+        [$('icon-sign'), `sign-${SIGNS[sign]}`, SIGN_NAMES[sign]],
+        [$('icon-glyph'), `glyph-${SIGNS[sign]}`, `знак ${SIGN_NAMES[sign]}`],
+        [$('icon-sex'), sex === 1 ? 'female' : 'male', sex === 1 ? 'жена' : 'мъж'],
+    ];
+    for (const [img, file, alt] of pictures) {
+        img.src = `images/${file}.svg`;
+        img.alt = alt;
+        img.hidden = false;
+    }
+}
+
+function hideIcons() {
+    for (const id of ['icon-sign', 'icon-glyph', 'icon-sex']) $(id).hidden = true;
+}
+
+function resetResults() {
+    hideIcons();
+    showRows([]);
+}
+
+// ---- The number field --------------------------------------------------------------------
+
+const field = () => $('number');
+
+// Keeps the digits only (a paste keeps its digits), at most ten, the caret after the same digit.
+function keepDigits() {
+    const f = field();
+    const before = f.value.slice(0, f.selectionStart ?? f.value.length).replace(/\D+/g, '');
+    const digits = f.value.replace(/\D+/g, '').slice(0, 10);
+    if (digits !== f.value) {
+        f.value = digits;
+        const caret = Math.min(before.length, digits.length);
+        f.setSelectionRange(caret, caret);
+    }
+    return digits;
+}
+
+// The number-entry flow: nothing until ten digits, then the profile, the bonus listing or a
+// refusal.
+function numberChanged() {
+    const digits = keepDigits();
+    if (!tavrix) return;
+    const t = clock();
+    const kind = call('tavrix_enter', digits, t.year, t.month, t.day, dateSettings.order,
+                      dateSettings.separator);
+    switch (kind) {
+        case Kind.Profile:
+            showRows(linesOf(answerText()));
+            showIcons(tavrix._tavrix_sign(), tavrix._tavrix_sex());
+            break;
+        case Kind.AllSigns: {
+            const rows = linesOf(answerText());
+            field().value = '';
+            resetResults();
+            showMessage(answerMessage()).then(() => showRows(rows));
+            break;
+        }
+        case Kind.Refused:
+            showMessage(answerMessage()).then(resetResults);
+            break;
+        case Kind.NoSuchDate:
+            showRows(linesOf(answerText()));
+            hideIcons();
+            showMessage(answerMessage());
+            break;
+        case Kind.Reset:
+            resetResults();
+            break;
+        default:
+            break;
+    }
+}
+
+function putNumber(number) {
+    field().value = number;
+    numberChanged();
+}
+
+// ---- Saving ------------------------------------------------------------------------------
+
+function askFormat() {
+    const box = $('save-box');
+    box.returnValue = '';
+    return new Promise((resolve) => {
+        box.addEventListener('close', () => {
+            const format = box.querySelector('input[name="format"]:checked').value;
+            resolve(box.returnValue === 'save' ? format : null);
+        }, { once: true });
+        box.showModal();
+        $('save-ok').focus();
+    });
+}
+
+let lastDownload = null;
+
+function download(bytes, name, type) {
+    if (lastDownload) URL.revokeObjectURL(lastDownload);
+    lastDownload = URL.createObjectURL(new Blob([bytes], { type }));
+    const a = document.createElement('a');
+    a.href = lastDownload;
+    a.download = name;
+    document.body.append(a);
+    a.click();
+    a.remove();
+}
+
+async function save() {
+    if (!tavrix) return;
+    const number = field().value;
+    if (!call('tavrix_savable', number)) {
+        await showMessage(answerMessage());
+        return;
+    }
+    const format = await askFormat();
+    if (!format) return;
+    const t = clock();
+    const html = format === 'htm';
+    const status = call('tavrix_report', number, html ? 1 : 0, t.year, t.month, t.day, t.hour,
+                        t.minute, t.second, dateSettings.order, dateSettings.separator);
+    if (status === 0) {
+        const start = tavrix._tavrix_text();
+        const bytes = tavrix.HEAPU8.slice(start, start + tavrix._tavrix_text_size());
+        showIcons(tavrix._tavrix_sign(), tavrix._tavrix_sex());
+        download(bytes, `${number}.${format}`,
+                 html ? 'text/html;charset=windows-1251' : 'text/plain;charset=windows-1251');
+    } else if (status === Kind.Refused) {
+        await showMessage(answerMessage());
+        resetResults();
+    } else if (status === Kind.Reset) {
+        resetResults();
+    } else {
+        await showMessage(answerMessage());
+    }
+}
+
+// ---- The generator -----------------------------------------------------------------------
+
+// Up, Down, Page Up and Page Down step a date field within its bounds, as on the desktop.
+const STEPS = {
+    'gen-day': { up: [1, 31], pageUp: [4, 28], down: [1, 1], pageDown: [4, 4] },
+    'gen-month': { up: [1, 12], pageUp: [4, 8], down: [1, 1], pageDown: [4, 4] },
+    'gen-year': { up: [1, 2099], pageUp: [10, 2090], down: [1, 1901], pageDown: [10, 1910] },
+};
+
+function stepDateField(event) {
+    const key = { ArrowUp: 'up', ArrowDown: 'down', PageUp: 'pageUp', PageDown: 'pageDown' }[event.key];
+    const steps = STEPS[event.target.id];
+    if (!key || !steps) return;
+    event.preventDefault();
+    if (!/^ *[+-]?\d+ *$/.test(event.target.value)) return;
+    const value = parseInt(event.target.value, 10);
+    const [step, bound] = steps[key];
+    const rising = key === 'up' || key === 'pageUp';
+    if (rising ? value < bound : value > bound)
+        event.target.value = String(rising ? value + step : value - step);
+}
+
+function generate() {
+    const region = $('gen-region').selectedIndex;
+    const status = call('tavrix_generate', $('gen-day').value, $('gen-month').value,
+                        $('gen-year').value, region, $('gen-male').checked ? 1 : 0,
+                        dateSettings.order, dateSettings.separator);
+    if (status !== 0) {
+        showMessage(answerMessage());
+        return;
+    }
+    const numbers = linesOf(answerText());
+    $('gen-day').value = textOf(tavrix._tavrix_day_text());
+    $('gen-month').value = textOf(tavrix._tavrix_month_text());
+    const list = $('gen-list');
+    list.replaceChildren(...numbers.map((n) => {
+        const li = document.createElement('li');
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.value = n;
+        b.textContent = n;
+        li.append(b);
+        return li;
+    }));
+    list.scrollTop = 0;
+    $('gen-count').textContent =
+        `Това са всички (${numbers.length}) възможни комбинации на ЕГН-та. Докосни номер, за да го анализираш.`;
+}
+
+function openGenerator() {
+    const select = $('gen-region');
+    if (select.options.length === 0) {
+        for (const name of linesOf(textOf(tavrix._tavrix_regions()))) select.add(new Option(name));
+        select.selectedIndex = 2;  // Варна
+    }
+    $('generator').showModal();
+}
+
+// ---- The names dictionary ----------------------------------------------------------------
+
+function fillNames() {
+    const list = $('names-list');
+    if (list.childElementCount) return;
+    const names = linesOf(textOf(tavrix._tavrix_names()));
+    list.replaceChildren(...names.map((name, i) => {
+        const li = document.createElement('li');
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.dataset.index = String(i);
+        b.setAttribute('aria-selected', 'false');
+        b.textContent = name;
+        li.append(b);
+        return li;
+    }));
+}
+
+function searchNames() {
+    const shown = new Set(linesOf(textOf(tavrix.ccall('tavrix_find_names', 'number', ['string'],
+                                                      [$('names-search').value]))));
+    for (const li of $('names-list').children)
+        li.hidden = !shown.has(li.firstChild.dataset.index);
+}
+
+function chooseName(button) {
+    for (const b of $('names-list').querySelectorAll('button[aria-selected="true"]'))
+        b.setAttribute('aria-selected', 'false');
+    button.setAttribute('aria-selected', 'true');
+    $('names-meaning').textContent = textOf(tavrix._tavrix_meaning(Number(button.dataset.index)));
+}
+
+function openNames() {
+    fillNames();
+    $('names').showModal();
+    $('names-search').focus();
+}
+
+// ---- About -------------------------------------------------------------------------------
+
+function openAbout() {
+    const text = $('about-text');
+    if (!text.textContent) text.textContent = textOf(tavrix._tavrix_about());
+    $('about').showModal();
+}
+
+// ---- Start -------------------------------------------------------------------------------
+
+function wire() {
+    field().addEventListener('input', numberChanged);
+    $('save').addEventListener('click', save);
+    $('open-generator').addEventListener('click', openGenerator);
+    $('open-names').addEventListener('click', openNames);
+    $('open-about').addEventListener('click', openAbout);
+    $('gen-show').addEventListener('click', generate);
+    for (const id of Object.keys(STEPS)) $(id).addEventListener('keydown', stepDateField);
+    for (const id of Object.keys(STEPS))
+        $(id).addEventListener('keydown', (e) => {
+            // Enter in a date field generates rather than closing the window.
+            if (e.key !== 'Enter') return;
+            e.preventDefault();
+            generate();
+        });
+    $('gen-list').addEventListener('click', (e) => {
+        const b = e.target.closest('button');
+        if (!b) return;
+        $('generator').close();
+        putNumber(b.value);
+    });
+    $('names-search').addEventListener('input', searchNames);
+    $('names-list').addEventListener('click', (e) => {
+        const b = e.target.closest('button');
+        if (b) chooseName(b);
+    });
+    // Back to the number field once the last window closes. Chromium gives the focus back
+    // itself, but after a click on a button of the window its caret does not take keys until
+    // the field is focused anew.
+    for (const id of ['generator', 'names', 'about', 'message', 'save-box'])
+        $(id).addEventListener('close', () => {
+            if (document.querySelector('dialog[open]')) return;
+            field().blur();
+            field().focus();
+        });
+}
+
+async function start() {
+    wire();
+    try {
+        tavrix = await createTavrix();
+    } catch (e) {
+        $('loading').textContent = 'Програмата не можа да се зареди в този браузър.';
+        throw e;
+    }
+    $('loading').hidden = true;
+    const f = field();
+    f.disabled = false;
+    f.focus();
+    performance.mark('tavrix-ready');
+    document.documentElement.dataset.state = 'ready';
+    // Digits typed or pasted while the module loaded count as typed now.
+    if (f.value) numberChanged();
+}
+
+start();
