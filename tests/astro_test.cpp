@@ -31,20 +31,12 @@ TEST(Zodiac, BoundaryDays) {
     EXPECT_EQ(ZodiacSign({2000, 12, 22}).name, "Козирог");
 }
 
-// The window keeps the index of the last call that had one, as the current sign.
-TEST(Zodiac, CurrentSignFollowsTheLastCall) {
-    int currentSign = 0;
-    auto call = [&](int month, int day) {
-        const auto r = ZodiacSign({2000, month, day});
-        if (r.index) currentSign = *r.index;
-        return r.name;
-    };
-    call(5, 5);
-    call(11, 5);
-    EXPECT_EQ(currentSign, 7);
-    EXPECT_EQ(call(13, 5), "грешка");
-    EXPECT_EQ(call(0, 5), "грешка");
-    EXPECT_EQ(currentSign, 7);
+TEST(Zodiac, AMonthOutsideTheYearHasNoSign) {
+    for (int month : {0, 13}) {
+        const auto r = ZodiacSign({2000, month, 5});
+        EXPECT_FALSE(r.index.has_value()) << month;
+        EXPECT_EQ(r.name, "грешка") << month;
+    }
 }
 
 TEST(Horoscopes, ChineseYearBeginsOnTheFirstOfFebruary) {
