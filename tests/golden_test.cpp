@@ -106,14 +106,21 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// A line with its line end shown as \r and \n.
+std::string Shown(std::string line) {
+    for (std::size_t p; (p = line.find_first_of("\r\n")) != std::string::npos;)
+        line.replace(p, 1, line[p] == '\r' ? "\\r" : "\\n");
+    return line;
+}
+
 // Names the first line that differs, then compares every byte.
 void ExpectSameBytes(const std::string& fixture, const std::string& actual) {
     const auto want = Lines(Fixture(fixture));
     const auto got = Lines(actual);
     for (std::size_t i = 0; i < want.size() && i < got.size(); ++i) {
         if (want[i] != got[i]) {
-            ADD_FAILURE() << fixture << ", line " << i + 1 << "\n  expected: " << want[i]
-                          << "\n  actual:   " << got[i];
+            ADD_FAILURE() << fixture << ", line " << i + 1 << "\n  expected: " << Shown(want[i])
+                          << "\n  actual:   " << Shown(got[i]);
             break;
         }
     }
