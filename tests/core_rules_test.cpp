@@ -105,8 +105,9 @@ int LastDigit(std::string_view number) {
 
 // The weights are 2, 4, 8, 5, 10, 9, 7, 3, 6 and the check digit is the sum mod 11, with 10
 // written as 0. In the first five numbers every digit is nonzero and the sum leaves 1..9, so a
-// change of any one weight (or of two swapped) moves the remainder to another value that cannot
-// fall back on the same check digit: each of these numbers then fails. The sums are added up by
+// change of any one weight moves the remainder to another value that cannot fall back on the
+// same check digit: each of these numbers then fails. Two weights swapped fail the numbers whose
+// two digits differ, and every pair of places differs in one of them. The sums are added up by
 // hand in the comments.
 struct KnownNumber {
     std::string_view number;
