@@ -82,6 +82,7 @@ TEST(AddResultRow, WrapsAtSixtySevenCharacters) {
         {"", 1},
         {"Мъж", 1},
         {Repeat("ж", 66), 1},                          // 66 characters, 132 bytes: one row
+        {Repeat("ж", 30) + " " + Repeat("ж", 35), 1},  // 66 with a blank: still one row
         {Repeat("ж", 30) + " " + Repeat("ж", 36), 2},  // 67 with a blank
         {Repeat("ж", 67), 1},                          // no blank: cut at 67, nothing left
         {Repeat("ж", 68), 2},
