@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 
 #include "core/Calendar.h"
+#include "core/Integers.h"
 
 namespace tavrix::cli {
 

@@ -4,6 +4,7 @@
 
 #include "cli/Arguments.h"
 #include "core/CivilNumber.h"
+#include "core/Integers.h"
 #include "generator/Generation.h"
 
 namespace tavrix::cli {
@@ -12,7 +13,7 @@ namespace {
 int RegionIndex(std::string_view text) {
     for (std::size_t i = 0; i < core::RegionTable.size(); ++i)
         if (core::RegionTable[i].name == text) return static_cast<int>(i);
-    const auto number = generator::IntegerOf(text);
+    const auto number = core::ReadWholeInteger(text);
     if (number && *number >= 0 && *number < static_cast<int>(core::RegionTable.size()))
         return *number;
     return -1;

@@ -1,6 +1,7 @@
 #include "core/CivilNumber.h"
 
 #include "core/Calendar.h"
+#include "core/Integers.h"
 
 namespace tavrix::core {
 namespace {
@@ -17,14 +18,6 @@ constexpr int DigitAt(std::string_view text, std::size_t i) {
 }
 
 }  // namespace
-
-int ReadNumber(std::string_view field) noexcept {
-    std::size_t i = 0;
-    while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
-    int value = 0;
-    for (; i < field.size() && IsDigit(field[i]); ++i) value = value * 10 + (field[i] - '0');
-    return value;
-}
 
 int CheckDigitOf(std::string_view firstNine) noexcept {
     int sum = 0;

@@ -49,10 +49,6 @@ struct DecodedBirthDate {
     bool ok() const { return refusal.empty(); }
 };
 
-// Reads a field as a C text-to-integer conversion does: leading blanks skipped, reading stops
-// at the first non-digit, nothing read gives 0.
-int ReadNumber(std::string_view field) noexcept;
-
 // The check digit the first nine digits call for (a blank counts as 0).
 int CheckDigitOf(std::string_view firstNine) noexcept;
 

@@ -27,12 +27,9 @@ struct GeneratorResult {
     bool ok() const { return refusal.empty(); }
 };
 
-// A whole number as the fields hold it: blanks around it and a sign allowed, nothing else.
-std::optional<int> IntegerOf(std::string_view text);
-
-// Checks the fields in order (integers, an existing date, the ranges) and lists the numbers:
-// male numbers take the even codes of the region's range, female the odd ones. No settings
-// (they could not be read) refuse the date.
+// Checks the fields in order (whole integers as core::ReadWholeInteger reads them, an existing
+// date, the ranges) and lists the numbers: male numbers take the even codes of the region's
+// range, female the odd ones. No settings (they could not be read) refuse the date.
 GeneratorResult GenerateNumbers(const GeneratorInput& input,
                                 const std::optional<core::DateSettings>& settings);
 
