@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/Arguments.h"
+#include "cli/Output.h"
 #include "core/CivilNumber.h"
 #include "core/Integers.h"
 #include "generator/Generation.h"
@@ -37,8 +38,9 @@ int RunGenerate(const std::vector<std::string_view>& args, std::FILE* out, std::
         PrintLine(err, result.refusal);
         return 1;
     }
-    for (const auto& number : result.numbers) PrintLine(out, number);
-    return std::fflush(out) == 0 ? 0 : 1;
+    Output output(out);
+    for (const auto& number : result.numbers) output.Line(number);
+    return Finish(output, err, 0);
 }
 
 }  // namespace tavrix::cli

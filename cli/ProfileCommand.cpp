@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Arguments.h"
+#include "cli/Output.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
@@ -12,8 +13,8 @@
 namespace tavrix::cli {
 namespace {
 
-void PrintRows(std::FILE* out, const mainwindow::ResultRows& rows) {
-    for (const auto row : rows) PrintLine(out, row);
+void PrintRows(Output& out, const mainwindow::ResultRows& rows) {
+    for (const auto row : rows) out.Line(row);
 }
 
 // The settings of the environment, as the window reads the system's.
@@ -29,6 +30,7 @@ int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::F
     std::optional<core::BirthDate> today;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--today" && i + 1 < args.size()) {
+            if (today) return UsageError(err, "--today given twice");
             today = ParseIsoDate(args[++i]);
             if (!today) return UsageError(err, "--today wants an existing date as YYYY-MM-DD");
         } else if (!number && !args[i].starts_with("--")) {
@@ -43,10 +45,11 @@ int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::F
         PrintLine(err, "tavrix-cli: the number needs ten digits");
         return 1;
     }
+    Output output(out);
     const auto trimmed = core::TrimBlanks(*number);
     if (trimmed == mainwindow::kAllSignsCode) {
-        PrintRows(out, mainwindow::AllSignsRows());
-        return 0;
+        PrintRows(output, mainwindow::AllSignsRows());
+        return Finish(output, err, 0);
     }
     if (!core::IsValidCivilNumber(trimmed)) {
         PrintLine(err, core::kBadCheckDigitMessage);
@@ -57,12 +60,13 @@ int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::F
         today ? std::optional<core::FixedClock>(*today) : std::nullopt;
     const core::Clock& clock = fixed ? static_cast<const core::Clock&>(*fixed) : system;
     const auto profile = mainwindow::ComposeProfile(trimmed, clock, CliDateSettings());
-    PrintRows(out, profile.rows);
+    PrintRows(output, profile.rows);
+    if (!output.Flush()) return CannotWriteOutput(err, output.Reason());
     if (profile.outcome != mainwindow::ProfileOutcome::Decoded) {
         PrintLine(err, profile.message);
         return 1;
     }
-    return std::fflush(out) == 0 ? 0 : 2;
+    return 0;
 }
 
 }  // namespace tavrix::cli
