@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
@@ -15,18 +16,19 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTime>
 #include <QWindow>
 #include <array>
 
+#include "core/AtomicFile.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "core/Product.h"
 #include "mainwindow/ProfileComposer.h"
+#include "report/DateTimeLine.h"
 #include "report/Report.h"
 #include "shell/Fonts.h"
 #include "shell/Pictures.h"
@@ -424,9 +426,11 @@ void TZodForm::Button2Click() {
     const QLocale locale = QLocale::system();
     const QDate date(now.date.year, now.date.month, now.date.day);
     const QTime time(now.hour, now.minute, now.second);
-    const std::string nowText = (locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
-                                 locale.toString(time, QLocale::LongFormat))
-                                    .toStdString();
+    const std::string nowText =
+        report::DateTimeLine((locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
+                              locale.toString(time, QLocale::LongFormat))
+                                 .toStdString(),
+                             now);
     const auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(v, nowText)
                                                     : report::WriteTextReport(v, nowText));
     if (!bytes.ok()) {
@@ -434,13 +438,13 @@ void TZodForm::Button2Click() {
         return;
     }
     // Written whole or not at all: a failed save leaves any old file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.bytes.data(), static_cast<qint64>(bytes.bytes.size())) !=
-            static_cast<qint64>(bytes.bytes.size()) ||
-        !file.commit()) {
-        services_.prompts.Error(QStringLiteral("Файлът %1 не може да бъде записан: %2")
-                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const auto written =
+        core::WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes.bytes);
+    if (!written.ok()) {
+        services_.prompts.Error(
+            QStringLiteral("Файлът %1 не може да бъде записан: %2")
+                .arg(QDir::toNativeSeparators(path),
+                     QString::fromStdString(core::FileWriteReasonInBulgarian(written))));
         return;
     }
     if (services_.prompts.YesNo(QStringLiteral("Да отворя ли файла?")))
