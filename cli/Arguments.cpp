@@ -7,7 +7,7 @@ namespace tavrix::cli {
 
 std::optional<core::BirthDate> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
         if (text[i] < '0' || text[i] > '9') return std::nullopt;
     const core::BirthDate d{core::ReadNumber(text.substr(0, 4)),
                             core::ReadNumber(text.substr(5, 2)),

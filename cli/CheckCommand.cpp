@@ -35,11 +35,12 @@ std::string_view StatusField(NumberStatus status) {
 // few copies, not a library call.
 class Writer {
   public:
-    explicit Writer(std::FILE* out) : out_(out), buffer_(new char[kSize]) {}
+    // `size` (at least 1) bytes are collected before they go out.
+    Writer(std::FILE* out, std::size_t size) : out_(out), size_(size), buffer_(new char[size]) {}
     void Put(std::string_view text) {
         if (text.empty()) return;
-        if (used_ + text.size() > kSize) Flush();
-        if (text.size() > kSize) {
+        if (used_ + text.size() > size_) Flush();
+        if (text.size() > size_) {
             Write(text.data(), text.size());
             return;
         }
@@ -47,7 +48,7 @@ class Writer {
         used_ += text.size();
     }
     void Put(char c) {
-        if (used_ == kSize) Flush();
+        if (used_ == size_) Flush();
         buffer_[used_++] = c;
     }
     void PutNumber(int value, int width) {
@@ -70,7 +71,6 @@ class Writer {
     std::string Reason() const { return std::strerror(error_); }
 
   private:
-    static constexpr std::size_t kSize = 1 << 20;
     void Write(const char* data, std::size_t size) {
         if (size == 0 || !ok_) return;
         errno = 0;
@@ -81,6 +81,7 @@ class Writer {
         error_ = error != 0 ? error : EIO;
     }
     std::FILE* out_;
+    std::size_t size_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool ok_ = true;
@@ -124,7 +125,7 @@ std::string OnOneLine(std::string_view given) {
 
 int RunCheck(const std::vector<std::string_view>& numbers, std::FILE* in, std::FILE* out,
              std::FILE* err, std::size_t blockSize) {
-    Writer w(out);
+    Writer w(out, blockSize);  // output in blocks as large as the input's
     bool allValid = true;
     if (!numbers.empty()) {
         for (auto n : numbers)

@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool
+    locales
+    clang libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()
