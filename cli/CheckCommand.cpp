@@ -35,20 +35,18 @@ std::string_view StatusField(NumberStatus status) {
 // few copies, not a library call.
 class Writer {
   public:
-    // `size` (at least 1) bytes are collected before they go out.
-    Writer(std::FILE* out, std::size_t size) : out_(out), size_(size), buffer_(new char[size]) {}
+    explicit Writer(std::FILE* out) : out_(out), buffer_(new char[kSize]) {}
     void Put(std::string_view text) {
-        if (text.empty()) return;
-        if (used_ + text.size() > size_) Flush();
-        if (text.size() > size_) {
-            Write(text.data(), text.size());
+        if (used_ + text.size() > kSize) [[unlikely]] {
+            Spill(text);
             return;
         }
-        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
         used_ += text.size();
     }
     void Put(char c) {
-        if (used_ == size_) Flush();
+        if (used_ == kSize) [[unlikely]]
+            Flush();
         buffer_[used_++] = c;
     }
     void PutNumber(int value, int width) {
@@ -57,39 +55,59 @@ class Writer {
             digits[i] = static_cast<char>('0' + value % 10);
         Put(std::string_view(digits, static_cast<std::size_t>(width)));
     }
-    bool Flush() {
-        Write(buffer_.get(), used_);
-        used_ = 0;
-        if (ok_) {
-            errno = 0;
-            if (std::fflush(out_) != 0) Fail(errno);
-        }
-        return ok_;
-    }
+    // Hands everything to the system; false once any write has failed.
+    bool Flush();
     bool ok() const { return ok_; }
     // Why the output stopped, as the C library puts it.
     std::string Reason() const { return std::strerror(error_); }
 
   private:
-    void Write(const char* data, std::size_t size) {
-        if (size == 0 || !ok_) return;
-        errno = 0;
-        if (std::fwrite(data, 1, size, out_) != size) Fail(errno);
-    }
+    static constexpr std::size_t kSize = 1 << 20;
+    // The rare paths, kept out of the per-line code.
+    void Spill(std::string_view text);
+    void Write(const char* data, std::size_t size);
     void Fail(int error) {
         ok_ = false;
         error_ = error != 0 ? error : EIO;
     }
     std::FILE* out_;
-    std::size_t size_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool ok_ = true;
     int error_ = 0;
 };
 
-// Writes the line for one number, echoed as `shown`; returns whether it is valid.
-bool CheckOne(std::string_view shown, const core::NumberCheck& result, Writer& w) {
+// The block is full: it goes out, then the text is collected, or written straight through when
+// it is larger than a whole block.
+void Writer::Spill(std::string_view text) {
+    Flush();
+    if (text.size() > kSize) {
+        Write(text.data(), text.size());
+        return;
+    }
+    std::memcpy(buffer_.get(), text.data(), text.size());
+    used_ = text.size();
+}
+
+bool Writer::Flush() {
+    Write(buffer_.get(), used_);
+    used_ = 0;
+    if (ok_) {
+        errno = 0;
+        if (std::fflush(out_) != 0) Fail(errno);
+    }
+    return ok_;
+}
+
+void Writer::Write(const char* data, std::size_t size) {
+    if (size == 0 || !ok_) return;
+    errno = 0;
+    if (std::fwrite(data, 1, size, out_) != size) Fail(errno);
+}
+
+// Writes the line for the number `given`, echoed as `shown`; returns whether it is valid.
+bool CheckOne(std::string_view given, std::string_view shown, Writer& w) {
+    const auto result = core::CheckCivilNumber(given);
     w.Put(shown);
     w.Put(StatusField(result.status));
     if (result.status == NumberStatus::Valid) {
@@ -125,15 +143,14 @@ std::string OnOneLine(std::string_view given) {
 
 int RunCheck(const std::vector<std::string_view>& numbers, std::FILE* in, std::FILE* out,
              std::FILE* err, std::size_t blockSize) {
-    Writer w(out, blockSize);  // output in blocks as large as the input's
+    Writer w(out);
     bool allValid = true;
     if (!numbers.empty()) {
-        for (auto n : numbers)
-            allValid = CheckOne(OnOneLine(n), core::CheckCivilNumber(n), w) && allValid;
+        for (auto n : numbers) allValid = CheckOne(n, OnOneLine(n), w) && allValid;
     } else {
         const bool read = ForEachLine(in, blockSize, [&](std::string_view line) {
             const auto number = WithoutCarriageReturn(line);
-            allValid = CheckOne(number, core::CheckCivilNumber(number), w) && allValid;
+            allValid = CheckOne(number, number, w) && allValid;
             return w.ok();
         });
         if (!read) {

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavrix::cli {
 
@@ -15,9 +18,11 @@ inline constexpr std::size_t kLineBlockSize = 1 << 20;
 
 namespace detail {
 
-// Whether the first ten bytes hold a line feed: two overlapping words, each tested for a zero
-// byte after the line feeds are turned into zeros (exact, as only the existence is asked).
-inline bool LineFeedInFirstTen(const char* p) {
+// Whether the line at `p` is ten characters long: the first line feed among its first eleven
+// bytes is the eleventh. `p` has at least 16 bytes. Two ways, the second where SSE2 is there.
+inline bool TenCharacterLineByWords(const char* p) {
+    // Two overlapping words of the first ten bytes, each tested for a zero byte once line feeds
+    // are turned into zeros (exact, as only the existence is asked).
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     std::uint64_t a, b;
@@ -25,7 +30,23 @@ inline bool LineFeedInFirstTen(const char* p) {
     std::memcpy(&b, p + 2, 8);
     a ^= kOnes * '\n';
     b ^= kOnes * '\n';
-    return (((a - kOnes) & ~a) | ((b - kOnes) & ~b)) & kHigh;
+    return p[10] == '\n' && ((((a - kOnes) & ~a) | ((b - kOnes) & ~b)) & kHigh) == 0;
+}
+
+#if defined(__SSE2__)
+inline bool TenCharacterLineBySse2(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int feeds = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    return (feeds & 0x7FF) == 0x400;
+}
+#endif
+
+inline bool TenCharacterLine(const char* p) {
+#if defined(__SSE2__)
+    return TenCharacterLineBySse2(p);
+#else
+    return TenCharacterLineByWords(p);
+#endif
 }
 
 }  // namespace detail
@@ -55,11 +76,9 @@ bool ForEachLine(std::FILE* in, std::size_t blockSize, LineFunction&& line) {
             data.remove_prefix(len + 1);
         }
         for (;;) {
-            // Most lines are one number: ten characters, then the line feed. Look there first,
-            // and take it only when no line feed comes earlier.
+            // Most lines are one number: ten characters, then the line feed. Look for that first.
             std::size_t len = 10;
-            if (data.size() <= len || data[len] != '\n' ||
-                detail::LineFeedInFirstTen(data.data())) {
+            if (data.size() < 16 || !detail::TenCharacterLine(data.data())) {
                 const void* nl = std::memchr(data.data(), '\n', data.size());
                 if (nl == nullptr) break;
                 len = static_cast<std::size_t>(static_cast<const char*>(nl) - data.data());

@@ -33,11 +33,10 @@ bool IsValidCivilNumber(std::string_view text) noexcept {
     return DigitAt(text, 9) == CheckDigitOf(text);
 }
 
-DecodedBirthDate DecodeBirthDate(std::string_view text) noexcept {
-    const int yy = ReadNumber(text.substr(0, 2));
-    const int code = ReadNumber(text.substr(std::min<std::size_t>(2, text.size()), 2));
-    const int day = ReadNumber(text.substr(std::min<std::size_t>(4, text.size()), 2));
+namespace {
 
+// The birth date of the three two-digit fields as read: year of the century, month code, day.
+DecodedBirthDate BirthDateOfFields(int yy, int code, int day) noexcept {
     int century = 0;
     int month = 0;
     if (code >= 1 && code <= 12) {
@@ -55,6 +54,14 @@ DecodedBirthDate DecodeBirthDate(std::string_view text) noexcept {
     // Only code 02 is tested here; the other centuries' February is left to the calendar.
     if (code == 2 && !IsLeapYear(date.year) && day > 28) return {{}, kCommonYearFebruaryMessage};
     return {date, {}};
+}
+
+}  // namespace
+
+DecodedBirthDate DecodeBirthDate(std::string_view text) noexcept {
+    return BirthDateOfFields(ReadNumber(text.substr(0, 2)),
+                             ReadNumber(text.substr(std::min<std::size_t>(2, text.size()), 2)),
+                             ReadNumber(text.substr(std::min<std::size_t>(4, text.size()), 2)));
 }
 
 std::optional<int> SexIndexOf(std::string_view text) noexcept {
@@ -114,11 +121,15 @@ NumberCheck CheckCivilNumber(std::string_view text) noexcept {
     const unsigned r = sum % 11;
     const bool checkFails = ((d2 | d3) == 0) | ((d4 | d5) == 0) | (d9 != r % 10);
     if (checkFails) return {NumberStatus::BadCheckDigit, {}, {}, {}};
-    const auto decoded = DecodeBirthDate(number);
+    // The fields as DecodeBirthDate and RegionOf read them, from the digits already at hand.
+    const auto decoded =
+        BirthDateOfFields(static_cast<int>(d0 * 10 + d1), static_cast<int>(d2 * 10 + d3),
+                          static_cast<int>(d4 * 10 + d5));
     if (!decoded.ok()) return {NumberStatus::BadDate, {}, {}, {}};
     const auto& date = decoded.date;
     if (!DateExists(date.year, date.month, date.day)) return {NumberStatus::NoSuchDate, {}, {}, {}};
-    return {NumberStatus::Valid, date, SexOf(number), RegionOf(number)};
+    return {NumberStatus::Valid, date, SexWords[d8 % 2],
+            RegionOfCode(static_cast<int>(d6 * 100 + d7 * 10 + d8))};
 }
 
 }  // namespace tavrix::core

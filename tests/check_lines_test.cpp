@@ -156,3 +156,17 @@ TEST(CheckLines, AnArgumentIsOneRecord) {
     std::fclose(out);
     std::fclose(err);
 }
+
+// Both ways of spotting a ten-character line against the plain rule, on every pattern of line
+// feeds among the first eleven bytes of a 16-byte window.
+TEST(CheckLines, TenCharacterLineTests) {
+    for (unsigned pattern = 0; pattern < (1u << 11); ++pattern) {
+        char window[16];
+        for (int i = 0; i < 16; ++i) window[i] = i < 11 && (pattern >> i & 1) ? '\n' : '7';
+        const bool plain = std::string_view(window, 16).find('\n') == 10;
+        EXPECT_EQ(tavrix::cli::detail::TenCharacterLineByWords(window), plain) << pattern;
+#if defined(__SSE2__)
+        EXPECT_EQ(tavrix::cli::detail::TenCharacterLineBySse2(window), plain) << pattern;
+#endif
+    }
+}
