@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Calendar.h"
-#include "core/CivilNumber.h"
+#include "core/Integers.h"
 
 namespace tavrix::cli {
 
@@ -54,7 +54,7 @@ core::Result<ParsedArguments> ParseArguments(const std::vector<std::string_view>
 
 std::optional<core::Date> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
         if (text[i] < '0' || text[i] > '9') return std::nullopt;
     const core::Date d{core::ReadNumber(text.substr(0, 4)), core::ReadNumber(text.substr(5, 2)),
                        core::ReadNumber(text.substr(8, 2))};

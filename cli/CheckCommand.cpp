@@ -1,10 +1,13 @@
 #include "cli/CheckCommand.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "cli/CheckJson.h"
+#include "cli/LineReader.h"
+#include "cli/Output.h"
 #include "core/CivilNumber.h"
 
 namespace tavrix::cli {
@@ -36,17 +39,16 @@ class Writer {
         : out_(out), buffer_(new char[kSize]), json_(json) {}
     bool json() const { return json_; }
     void Put(std::string_view text) {
-        if (text.empty()) return;
-        if (used_ + text.size() > kSize) Flush();
-        if (text.size() > kSize) {
-            Write(text.data(), text.size());
+        if (used_ + text.size() > kSize) [[unlikely]] {
+            Spill(text);
             return;
         }
-        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
         used_ += text.size();
     }
     void Put(char c) {
-        if (used_ == kSize) Flush();
+        if (used_ == kSize) [[unlikely]]
+            Flush();
         buffer_[used_++] = c;
     }
     void PutNumber(int value, int width) {
@@ -55,33 +57,65 @@ class Writer {
             digits[i] = static_cast<char>('0' + value % 10);
         Put(std::string_view(digits, static_cast<std::size_t>(width)));
     }
-    bool Flush() {
-        Write(buffer_.get(), used_);
-        used_ = 0;
-        return ok_ && std::fflush(out_) == 0;
-    }
+    // Hands everything to the system; false once any write has failed.
+    bool Flush();
     bool ok() const { return ok_; }
+    // Why the output stopped, as the C library puts it.
+    std::string Reason() const { return std::strerror(error_); }
 
   private:
     static constexpr std::size_t kSize = 1 << 20;
-    void Write(const char* data, std::size_t size) {
-        if (size != 0 && ok_ && std::fwrite(data, 1, size, out_) != size) ok_ = false;
+    // The rare paths, kept out of the per-line code.
+    void Spill(std::string_view text);
+    void Write(const char* data, std::size_t size);
+    void Fail(int error) {
+        ok_ = false;
+        error_ = error != 0 ? error : EIO;
     }
     std::FILE* out_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool ok_ = true;
     bool json_;
+    int error_ = 0;
 };
 
-// Writes the line for one number; returns whether it is valid.
-bool CheckOne(std::string_view given, Writer& w) {
+// The block is full: it goes out, then the text is collected, or written straight through when
+// it is larger than a whole block.
+void Writer::Spill(std::string_view text) {
+    Flush();
+    if (text.size() > kSize) {
+        Write(text.data(), text.size());
+        return;
+    }
+    std::memcpy(buffer_.get(), text.data(), text.size());
+    used_ = text.size();
+}
+
+bool Writer::Flush() {
+    Write(buffer_.get(), used_);
+    used_ = 0;
+    if (ok_) {
+        errno = 0;
+        if (std::fflush(out_) != 0) Fail(errno);
+    }
+    return ok_;
+}
+
+void Writer::Write(const char* data, std::size_t size) {
+    if (size == 0 || !ok_) return;
+    errno = 0;
+    if (std::fwrite(data, 1, size, out_) != size) Fail(errno);
+}
+
+// Writes the line for the number `given`, echoed as `shown`; returns whether it is valid.
+bool CheckOne(std::string_view given, std::string_view shown, Writer& w) {
     const auto result = core::CheckCivilNumber(given);
     if (w.json()) {
         PutCheckJson([&w](std::string_view piece) { w.Put(piece); }, given, result);
         return result.ok();
     }
-    w.Put(given);
+    w.Put(shown);
     if (!result) {
         w.Put(StatusField(result.refusal().kind));
         return false;
@@ -105,10 +139,19 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
     return line;
 }
 
+// A number given as an argument may hold a line feed, which the echo shows as a blank: one
+// argument, one output line.
+std::string OnOneLine(std::string_view given) {
+    std::string echo(given);
+    for (char& c : echo)
+        if (c == '\n') c = ' ';
+    return echo;
+}
+
 }  // namespace
 
 int RunCheck(const std::vector<std::string_view>& args, std::FILE* in, std::FILE* out,
-             std::FILE* err) {
+             std::FILE* err, std::size_t blockSize) {
     std::vector<std::string_view> numbers;
     bool json = false;
     for (auto a : args) {
@@ -121,51 +164,20 @@ int RunCheck(const std::vector<std::string_view>& args, std::FILE* in, std::FILE
     Writer w(out, json);
     bool allValid = true;
     if (!numbers.empty()) {
-        for (auto n : numbers) allValid = CheckOne(n, w) && allValid;
+        for (auto n : numbers) allValid = CheckOne(n, OnOneLine(n), w) && allValid;
     } else {
-        // Streams: only the unfinished last line of a block is carried over to the next.
-        constexpr std::size_t kBlock = 1 << 20;
-        std::unique_ptr<char[]> block(new char[kBlock]);
-        std::string carry;
-        for (;;) {
-            const std::size_t got = std::fread(block.get(), 1, kBlock, in);
-            if (got == 0) break;
-            std::string_view data(block.get(), got);
-            if (!carry.empty()) {
-                const auto nl = data.find('\n');
-                if (nl == std::string_view::npos) {
-                    carry.append(data);
-                    continue;
-                }
-                carry.append(data.substr(0, nl));
-                allValid = CheckOne(WithoutCarriageReturn(carry), w) && allValid;
-                carry.clear();
-                data.remove_prefix(nl + 1);
-            }
-            for (;;) {
-                std::size_t len = 10;  // most lines are one number: look there before searching
-                if (data.size() <= len || data[len] != '\n') {
-                    const void* nl = std::memchr(data.data(), '\n', data.size());
-                    if (nl == nullptr) break;
-                    len = static_cast<std::size_t>(static_cast<const char*>(nl) - data.data());
-                }
-                allValid = CheckOne(WithoutCarriageReturn(data.substr(0, len)), w) && allValid;
-                data.remove_prefix(len + 1);
-            }
-            carry.append(data);
-            if (!w.ok()) break;
-        }
-        if (std::ferror(in)) {
+        const bool read = ForEachLine(in, blockSize, [&](std::string_view line) {
+            const auto number = WithoutCarriageReturn(line);
+            allValid = CheckOne(number, number, w) && allValid;
+            return w.ok();
+        });
+        if (!read) {
             w.Flush();
             std::fputs("tavrix-cli: cannot read standard input\n", err);
             return 2;
         }
-        if (!carry.empty()) allValid = CheckOne(WithoutCarriageReturn(carry), w) && allValid;
     }
-    if (!w.Flush()) {
-        std::fputs("tavrix-cli: cannot write the output\n", err);
-        return 2;
-    }
+    if (!w.Flush()) return CannotWriteOutput(err, w.Reason());
     return allValid ? 0 : 1;
 }
 

@@ -4,13 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/LineReader.h"
+
 namespace tavrix::cli {
 
 // Checks the numbers given, or one number per line of `in` when there are none, and writes one
-// tab-separated line per number to `out` (with "--json" among `args`, one JSON object per line
-// instead). Returns 0 when all are valid, 1 when any is not, and
-// 2 when the input cannot be read or the output cannot be written.
+// tab-separated line per number to `out`: exactly one per argument or input line (with "--json"
+// among `args`, one JSON object per line instead). Returns 0 when all are valid, 1 when any is
+// not, and 2 when the input cannot be read or the output cannot be written (then saying why on
+// `err`). `blockSize` is how much input is read at a time.
 int RunCheck(const std::vector<std::string_view>& args, std::FILE* in, std::FILE* out,
-             std::FILE* err);
+             std::FILE* err, std::size_t blockSize = kLineBlockSize);
 
 }  // namespace tavrix::cli

@@ -4,6 +4,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/GenerateRangeCommand.h"
+#include "cli/Output.h"
 #include "core/CivilNumber.h"
 #include "generator/BulkGeneration.h"
 #include "generator/Generation.h"
@@ -28,8 +29,9 @@ int RunGenerate(const std::vector<std::string_view>& args, std::FILE* out, std::
         PrintLine(err, result.refusal().message);
         return 1;
     }
-    for (const auto& number : result->numbers) PrintLine(out, number);
-    return std::fflush(out) == 0 ? 0 : 1;
+    Output output(out);
+    for (const auto& number : result->numbers) output.Line(number);
+    return Finish(output, err, 0);
 }
 
 }  // namespace tavrix::cli

@@ -37,7 +37,7 @@ constexpr std::array<CommandText, 6> kCommands{{
      "      Print the profile rows the main window lists for NUMBER, one per line as\n"
      "      LABEL|VALUE; a row that continues the value above begins with \"|\".\n"
      "      With --json, one JSON object per NUMBER and line.\n"
-     "      Exit status: 0 shown, 1 refused (the message on standard error), 2 usage error.\n",
+     "      Exit status: 0 shown, 1 refused (the message on standard error), 2 usage or output error.\n",
      "\n"
      "  --today gives the date the age and the critical days are counted to (the default is\n"
      "  the computer's date). The code 5184739260 lists all the signs, as in the window.\n"
@@ -53,8 +53,10 @@ constexpr std::array<CommandText, 6> kCommands{{
     {"report",
      "  tavrix-cli report NUMBER [--html] [--today YYYY-MM-DD] [--output FILE]\n"
      "      Write the text report (or with --html the HTML page) of NUMBER, Windows-1251\n"
-     "      with CR LF line ends, to FILE or to standard output.\n"
-     "      Exit status: 0 written, 1 refused or not written, 2 usage error.\n",
+     "      with CR LF line ends, to FILE or to standard output. FILE is replaced whole or\n"
+     "      not at all, keeping its permissions; a link is written through to its file.\n"
+     "      Exit status: 0 written, 1 refused or FILE not written (the reason on standard\n"
+     "      error), 2 usage or output error.\n",
      "\n"
      "  FILE is written whole or not at all. --today gives the date the age and the critical\n"
      "  days are counted to (the default is the computer's date).\n"
@@ -65,7 +67,7 @@ constexpr std::array<CommandText, 6> kCommands{{
      "  tavrix-cli generate DAY MONTH YEAR REGION SEX\n"
      "      Every valid number for the birth date (years 1901..2099), the region (its name,\n"
      "      or its place 0..27 in the list) and the sex (мъж or m, жена or f), one a line.\n"
-     "      Exit status: 0 listed, 1 refused (the message on standard error), 2 usage error.\n"
+     "      Exit status: 0 listed, 1 refused (the message on standard error), 2 usage or output error.\n"
      "  tavrix-cli generate --from YYYY-MM-DD --to YYYY-MM-DD [--region R]... [--sex m|f]\n"
      "                      [--count | --random N [--seed S]]\n"
      "      Every valid number of every date from --from to --to, both included (1800-01-01\n"
@@ -119,7 +121,12 @@ std::string GeneralUsage() {
     text +=
         "  tavrix-cli COMMAND --help\n"
         "      The help of one command, with examples.\n"
-        "  tavrix-cli --help\n";
+        "  tavrix-cli --help\n"
+        "\n"
+        "Each option may be given once (--region of generate as often as wanted). When standard\n"
+        "output cannot take everything (a full disk, a closed pipe), every command says\n"
+        "\"tavrix-cli: cannot write the output: REASON\" on standard error and ends with\n"
+        "status 2.\n";
     return text;
 }
 

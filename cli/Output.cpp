@@ -4,18 +4,17 @@
 #include <cstring>
 
 namespace tavrix::cli {
-namespace {
 
-int ErrorNumber() {
-    return errno != 0 ? errno : EIO;
+void Output::Failed(int error) {
+    if (failed_) return;  // the first reason is the one that counts
+    failed_ = true;
+    error_ = error != 0 ? error : EIO;
 }
 
-}  // namespace
-
 void Output::Write(std::string_view bytes) {
-    if (error_ != 0 || bytes.empty()) return;
+    if (failed_ || bytes.empty()) return;
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) error_ = ErrorNumber();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) Failed(errno);
 }
 
 void Output::Line(std::string_view text) {
@@ -23,12 +22,31 @@ void Output::Line(std::string_view text) {
     Write("\n");
 }
 
-int Output::Finish(std::FILE* err, int status) {
+bool Output::Flush() {
     errno = 0;
-    if (error_ == 0 && (std::fflush(out_) != 0 || std::ferror(out_))) error_ = ErrorNumber();
-    if (error_ == 0) return status;
-    std::fprintf(err, "tavrix-cli: cannot write the output: %s\n", std::strerror(error_));
+    if (!failed_ && std::fflush(stream_) != 0) Failed(errno);
+    // An error the stream met while its buffer was written out between our calls.
+    if (std::ferror(stream_)) Failed(EIO);
+    return !failed_;
+}
+
+std::string Output::Reason() const {
+    return failed_ ? std::strerror(error_) : std::string();
+}
+
+int Output::Finish(std::FILE* err, int status) {
+    return Flush() ? status : CannotWriteOutput(err, Reason());
+}
+
+int CannotWriteOutput(std::FILE* err, std::string_view reason) {
+    std::fputs("tavrix-cli: cannot write the output: ", err);
+    std::fwrite(reason.data(), 1, reason.size(), err);
+    std::fputc('\n', err);
     return 2;
+}
+
+int Finish(Output& out, std::FILE* err, int status) {
+    return out.Finish(err, status);
 }
 
 }  // namespace tavrix::cli

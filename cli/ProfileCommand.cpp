@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/Arguments.h"
+#include "cli/Output.h"
 #include "cli/ProfileJson.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
@@ -14,8 +15,8 @@
 namespace tavrix::cli {
 namespace {
 
-void PrintRows(std::FILE* out, const profile::ResultRows& rows) {
-    for (const auto& row : rows) PrintLine(out, profile::RowText(row));
+void PrintRows(Output& out, const profile::ResultRows& rows) {
+    for (const auto& row : rows) out.Line(profile::RowText(row));
 }
 
 constexpr std::array<OptionSpec, 1> kOptions{{{"--today", true}}};
@@ -35,13 +36,15 @@ int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::F
 
     const core::Date date = today->value_or(core::SystemClock().Today());
     const auto profile = ProfileOf(parsed->operands[0], date);
-    PrintRows(out, profile.rows);
+    Output output(out);
+    PrintRows(output, profile.rows);
+    if (!output.Flush()) return CannotWriteOutput(err, output.Reason());
     if (profile.refusal) {
         const bool incomplete = profile.refusal->kind == core::RefusalKind::Incomplete;
         PrintLine(err, (incomplete ? "tavrix-cli: " : "") + RefusalText(*profile.refusal));
         return 1;
     }
-    return std::fflush(out) == 0 ? 0 : 2;
+    return 0;
 }
 
 }  // namespace tavrix::cli

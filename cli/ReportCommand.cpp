@@ -2,22 +2,25 @@
 
 #include <array>
 #include <clocale>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
 
 #include "cli/Arguments.h"
+#include "cli/Output.h"
+#include "core/AtomicFile.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "profile/ProfileValues.h"
+#include "report/DateTimeLine.h"
 #include "report/Report.h"
 
 namespace tavrix::cli {
 namespace {
 
-// The date and time as the environment's locale writes them: its date, a space, its time.
+// The date and time as the environment's locale writes them: its date, a space, its time; the
+// numeric form where the report's code page cannot hold that text.
 std::string NowText(const core::DateTime& now) {
     std::tm tm{};
     tm.tm_year = now.date.year - 1900;
@@ -32,25 +35,7 @@ std::string NowText(const core::DateTime& now) {
     char text[128];
     const std::size_t n = std::strftime(text, sizeof text, "%x %X", &tm);
     std::setlocale(LC_TIME, saved.c_str());
-    return std::string(text, n);
-}
-
-// Writes the bytes whole or not at all: into a file beside the target, then renamed over it.
-bool WriteFile(const std::string& path, const std::string& bytes, std::string& error) {
-    const std::string temporary = path + ".tavrix-part";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return report::DateTimeLine(std::string_view(text, n), now);
 }
 
 }  // namespace
@@ -91,15 +76,16 @@ int RunReport(const std::vector<std::string_view>& args, std::FILE* out, std::FI
     }
     if (output) {
         const std::string path(*output);
-        std::string error;
-        if (!WriteFile(path, *bytes, error)) {
-            PrintLine(err, "tavrix-cli: cannot write " + path + ": " + error);
+        const auto written = core::WriteFileAtomically(path, *bytes);
+        if (!written.ok()) {
+            PrintLine(err, "tavrix-cli: cannot write " + path + ": " + core::FileWriteReason(written));
             return 1;
         }
         return 0;
     }
-    const bool written = std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
-    return written && std::fflush(out) == 0 ? 0 : 1;
+    Output stdOut(out);
+    stdOut.Write(*bytes);
+    return Finish(stdOut, err, 0);
 }
 
 }  // namespace tavrix::cli

@@ -1,6 +1,7 @@
 #include "core/CivilNumber.h"
 
 #include "core/Calendar.h"
+#include "core/Integers.h"
 
 namespace tavrix::core {
 namespace {
@@ -17,14 +18,6 @@ constexpr int DigitAt(std::string_view text, std::size_t i) {
 }
 
 }  // namespace
-
-int ReadNumber(std::string_view field) noexcept {
-    std::size_t i = 0;
-    while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
-    int value = 0;
-    for (; i < field.size() && IsDigit(field[i]); ++i) value = value * 10 + (field[i] - '0');
-    return value;
-}
 
 int CheckDigitOf(std::string_view firstNine) noexcept {
     int sum = 0;
@@ -53,11 +46,10 @@ Refusal RefusalOf(RefusalKind kind) {
     }
 }
 
-Result<Date> DecodeBirthDate(std::string_view text) {
-    const int yy = ReadNumber(text.substr(0, 2));
-    const int code = ReadNumber(text.substr(std::min<std::size_t>(2, text.size()), 2));
-    const int day = ReadNumber(text.substr(std::min<std::size_t>(4, text.size()), 2));
+namespace {
 
+// The birth date of the three two-digit fields as read: year of the century, month code, day.
+Result<Date> BirthDateOfFields(int yy, int code, int day) {
     int century = 0;
     int month = 0;
     if (code >= 1 && code <= 12) {
@@ -76,6 +68,14 @@ Result<Date> DecodeBirthDate(std::string_view text) {
     if (code == 2 && !IsLeapYear(date.year) && day > 28)
         return RefusalOf(RefusalKind::CommonYearFebruary29);
     return date;
+}
+
+}  // namespace
+
+Result<Date> DecodeBirthDate(std::string_view text) {
+    return BirthDateOfFields(ReadNumber(text.substr(0, 2)),
+                             ReadNumber(text.substr(std::min<std::size_t>(2, text.size()), 2)),
+                             ReadNumber(text.substr(std::min<std::size_t>(4, text.size()), 2)));
 }
 
 std::optional<int> SexIndexOf(std::string_view text) noexcept {
@@ -135,11 +135,15 @@ Result<CheckedNumber> CheckCivilNumber(std::string_view text) {
     const unsigned r = sum % 11;
     const bool checkFails = ((d2 | d3) == 0) | ((d4 | d5) == 0) | (d9 != r % 10);
     if (checkFails) return Refusal{RefusalKind::BadCheckDigit, {}};
-    auto decoded = DecodeBirthDate(number);
+    // The fields as DecodeBirthDate and RegionOf read them, from the digits already at hand.
+    auto decoded =
+        BirthDateOfFields(static_cast<int>(d0 * 10 + d1), static_cast<int>(d2 * 10 + d3),
+                          static_cast<int>(d4 * 10 + d5));
     if (!decoded) return std::move(decoded).refusal();
     const Date date = *decoded;
     if (!DateExists(date)) return Refusal{RefusalKind::NoSuchDate, {}};
-    return CheckedNumber{date, SexOf(number), RegionOf(number)};
+    return CheckedNumber{date, SexWords[d8 % 2],
+                         RegionOfCode(static_cast<int>(d6 * 100 + d7 * 10 + d8))};
 }
 
 }  // namespace tavrix::core

@@ -38,9 +38,6 @@ inline constexpr std::array<RegionRange, 28> RegionTable{{
 // Indexed by the sex index: 0 man, 1 woman.
 inline constexpr std::array<std::string_view, 2> SexWords{"Мъж", "Жена"};
 
-// Reads a field as a C text-to-integer conversion does: leading blanks skipped, reading stops
-// at the first non-digit, nothing read gives 0.
-int ReadNumber(std::string_view field) noexcept;
 
 // The check digit the first nine digits call for (a blank counts as 0).
 int CheckDigitOf(std::string_view firstNine) noexcept;

@@ -36,7 +36,9 @@ int ByteOf(char32_t cp) {
     return -1;
 }
 
-// Decodes one UTF-8 sequence at text[i]; a malformed one yields U+FFFD and one byte.
+// Decodes one UTF-8 sequence at text[i]; a malformed one yields U+FFFD and one byte. Malformed
+// includes what a strict decoder refuses: a longer form than the code point needs (C0 80 for
+// U+0000), a surrogate (U+D800..U+DFFF) and anything beyond U+10FFFF.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t len = lead < 0x80           ? 1
@@ -56,6 +58,12 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
             return 0xFFFD;
         }
         cp = (cp << 6) | (c & 0x3F);
+    }
+    // The smallest code point each length may carry.
+    constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++i;
+        return 0xFFFD;
     }
     i += len;
     return cp;

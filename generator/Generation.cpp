@@ -1,37 +1,19 @@
 #include "generator/Generation.h"
 
 #include <cstdio>
-#include <limits>
 
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
+#include "core/Integers.h"
 
 namespace tavrix::generator {
-
-std::optional<int> IntegerOf(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > std::numeric_limits<int>::max()) return std::nullopt;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
 
 core::Result<GeneratedNumbers> GenerateNumbers(const GeneratorInput& input,
                                                const core::Result<core::DateSettings>& settings) {
     using core::RefusalKind;
-    const auto day = IntegerOf(input.day);
-    const auto month = IntegerOf(input.month);
-    const auto year = IntegerOf(input.year);
+    const auto day = core::ReadWholeInteger(input.day);
+    const auto month = core::ReadWholeInteger(input.month);
+    const auto year = core::ReadWholeInteger(input.year);
     if (!day || !month || !year)
         return core::Refusal{RefusalKind::BadInteger, "Невалидни стойности!"};
     if (!settings || !core::DateExists({*year, *month, *day}))

@@ -26,9 +26,6 @@ struct GeneratedNumbers {
     std::string dayText, monthText;    // what the day and month fields show afterwards
 };
 
-// A whole number as the fields hold it: blanks around it and a sign allowed, nothing else.
-std::optional<int> IntegerOf(std::string_view text);
-
 // Checks the fields in order and lists the numbers: male numbers take the even codes of the
 // region's range, female the odd ones. Refused, with the message the window shows, for a field
 // that is not a whole number (BadInteger), a date that does not exist or settings that could not

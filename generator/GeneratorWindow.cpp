@@ -14,6 +14,7 @@
 
 #include "core/CivilNumber.h"
 #include "core/DateSettings.h"
+#include "core/Integers.h"
 #include "generator/Generation.h"
 #include "ui/Fonts.h"
 #include "ui/Prompts.h"
@@ -158,7 +159,7 @@ bool TGenForm::StepKey(QLineEdit* field, int key) {
     if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp &&
         key != Qt::Key_PageDown)
         return false;
-    const auto value = IntegerOf(field->text().toStdString());
+    const auto value = core::ReadWholeInteger(field->text().toStdString());
     if (!value) {
         prompts_.Error(QStringLiteral("'%1' is not a valid integer value").arg(field->text()));
         return true;

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
@@ -16,13 +17,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTime>
 #include <QWindow>
 #include <array>
 
+#include "core/AtomicFile.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
@@ -32,6 +33,7 @@
 #include "mainwindow/ResultRowDelegate.h"
 #include "profile/ProfileRows.h"
 #include "profile/ProfileValues.h"
+#include "report/DateTimeLine.h"
 #include "report/Report.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
@@ -413,9 +415,11 @@ void TZodForm::Button2Click() {
     const QLocale locale = QLocale::system();
     const QDate date(now.date.year, now.date.month, now.date.day);
     const QTime time(now.hour, now.minute, now.second);
-    const std::string nowText = (locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
-                                 locale.toString(time, QLocale::LongFormat))
-                                    .toStdString();
+    const std::string nowText =
+        report::DateTimeLine((locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
+                              locale.toString(time, QLocale::LongFormat))
+                                 .toStdString(),
+                             now);
     const auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
                                                     : report::WriteTextReport(*values, nowText));
     if (!bytes) {
@@ -423,13 +427,12 @@ void TZodForm::Button2Click() {
         return;
     }
     // Written whole or not at all: a failed save leaves any old file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes->data(), static_cast<qint64>(bytes->size())) !=
-            static_cast<qint64>(bytes->size()) ||
-        !file.commit()) {
-        services_.prompts.Error(QStringLiteral("Файлът %1 не може да бъде записан: %2")
-                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const auto written = core::WriteFileAtomically(QFile::encodeName(path).toStdString(), *bytes);
+    if (!written.ok()) {
+        services_.prompts.Error(
+            QStringLiteral("Файлът %1 не може да бъде записан: %2")
+                .arg(QDir::toNativeSeparators(path),
+                     QString::fromStdString(core::FileWriteReasonInBulgarian(written))));
         return;
     }
     if (services_.prompts.YesNo(QStringLiteral("Да отворя ли файла?")))

@@ -19,6 +19,8 @@ web-test)
         qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra
         libgtest-dev libbenchmark-dev python3
         xvfb xauth xdotool
+        locales
+        clang libfuzzer-14-dev libclang-rt-14-dev
     )
     ;;
 esac

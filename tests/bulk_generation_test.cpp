@@ -7,6 +7,7 @@
 
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
+#include "core/Integers.h"
 #include "generator/BulkGeneration.h"
 #include "generator/Generation.h"
 

@@ -1,0 +1,53 @@
+#pragma once
+// Writing a whole file so that it is either replaced completely or left as it was: the bytes
+// go to a new file beside the target, which is renamed over the target only once every byte is
+// written and on disk. A reader sees the old file or the new one, never a part.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tavrix::core {
+
+// Why a file was not written.
+struct FileWriteResult {
+    enum class Failure {
+        None,            // written
+        System,          // a system call failed with `error`
+        NotRegularFile,  // the target is a FIFO, a device or a socket
+    };
+    Failure failure = Failure::None;
+    int error = 0;  // the errno of the failing call, for Failure::System
+    bool ok() const { return failure == Failure::None; }
+};
+
+// The system calls that put the bytes on disk; a test replaces them to play a failing disk.
+struct FileWriteCalls {
+    ssize_t (*write)(int fd, const void* data, std::size_t size);
+    int (*fsync)(int fd);
+};
+FileWriteCalls SystemFileWriteCalls();
+
+// Replaces the file at `path` with `bytes`.
+// - The temporary file is created exclusively in the target's folder under an unpredictable
+//   name, so a planted file or link there is never followed, and two writers never share it.
+// - A target that is a symbolic link is not replaced by a file: the file it points at (through
+//   any chain of links) is the one replaced, the way an editor saves through a link.
+// - An existing target keeps its permission bits (and its owner where the process may keep it);
+//   a new one gets 0666 less the umask, as any newly created file.
+// - A directory (EISDIR) or anything else that is not a regular file is refused untouched.
+// - On any failure the temporary file is removed and the target is as it was.
+FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                    const FileWriteCalls& calls);
+
+// Why, in English as the C library puts it: "No space left on device", "not a regular file".
+std::string FileWriteReason(const FileWriteResult& result);
+
+// Why, in Bulgarian, for the window: the common reasons in words ("няма свободно място на
+// диска"), any other one with its code.
+std::string FileWriteReasonInBulgarian(const FileWriteResult& result);
+
+}  // namespace tavrix::core

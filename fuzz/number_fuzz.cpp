@@ -1,0 +1,107 @@
+// The civil-number functions of core on any text: the written-out check (CheckCivilNumber, the
+// bulk check's path) agrees with the plain rules it speeds up, the check digit with its
+// weighted sum, and both integer readers with plain digit-by-digit readings.
+
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "FuzzCheck.h"
+#include "core/Calendar.h"
+#include "core/CivilNumber.h"
+#include "core/Integers.h"
+
+using namespace tavrix::core;
+
+namespace {
+
+// What a check finds, in a form the two ways can be compared in.
+struct Verdict {
+    std::optional<RefusalKind> refusal;  // nothing for a valid number
+    CheckedNumber number;                // for a valid number
+};
+
+Verdict Fast(std::string_view text) {
+    const auto c = CheckCivilNumber(text);
+    if (!c) return {c.refusal().kind, {}};
+    return {std::nullopt, *c};
+}
+
+Verdict PlainCheck(std::string_view text) {
+    if (!IsCompleteNumber(text)) return {RefusalKind::Incomplete, {}};
+    const auto number = TrimBlanks(text);
+    if (!IsValidCivilNumber(number)) return {RefusalKind::BadCheckDigit, {}};
+    const auto decoded = DecodeBirthDate(number);
+    if (!decoded) return {decoded.refusal().kind, {}};
+    if (!DateExists(*decoded)) return {RefusalKind::NoSuchDate, {}};
+    return {std::nullopt, {*decoded, SexOf(number), RegionOf(number)}};
+}
+
+int PlainCheckDigit(std::string_view nine) {
+    const int weights[9] = {2, 4, 8, 5, 10, 9, 7, 3, 6};
+    int sum = 0;
+    for (std::size_t i = 0; i < 9; ++i) {
+        const bool digit = i < nine.size() && nine[i] >= '0' && nine[i] <= '9';
+        sum += weights[i] * (digit ? nine[i] - '0' : 0);
+    }
+    return sum % 11 % 10;
+}
+
+int PlainReadNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX);
+    return static_cast<int>(value);
+}
+
+std::optional<int> PlainWholeInteger(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX) return std::nullopt;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    const auto fast = Fast(text);
+    const auto plain = PlainCheck(text);
+    FUZZ_CHECK(fast.refusal == plain.refusal, "CheckCivilNumber refusal against the plain rules");
+    FUZZ_CHECK(fast.number.date == plain.number.date, "CheckCivilNumber date");
+    FUZZ_CHECK(fast.number.sex == plain.number.sex, "CheckCivilNumber sex");
+    FUZZ_CHECK(fast.number.region == plain.number.region, "CheckCivilNumber region");
+
+    FUZZ_CHECK(CheckDigitOf(text) == PlainCheckDigit(text), "CheckDigitOf");
+    // Any text at all: the lenient functions read what they can and never fail.
+    const auto decoded = DecodeBirthDate(text);
+    if (decoded.ok()) {
+        const auto& d = *decoded;
+        FUZZ_CHECK(d.year >= 1800 && d.year <= 2199 && d.month >= 1 && d.month <= 12 &&
+                       d.day >= 1 && d.day <= 31,
+                   "DecodeBirthDate range");
+    }
+    if (IsValidCivilNumber(text)) FUZZ_CHECK(text.size() >= 10, "a valid number is ten long");
+    (void)SexOf(text);
+    (void)RegionOf(text);
+
+    FUZZ_CHECK(ReadNumber(text) == PlainReadNumber(text), "ReadNumber");
+    FUZZ_CHECK(ReadWholeInteger(text) == PlainWholeInteger(text), "ReadWholeInteger");
+    return 0;
+}

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "FileTestSupport.h"
+#include "core/AtomicFile.h"
+
+using tavrix::core::FileWriteCalls;
+using tavrix::core::FileWriteResult;
+using tavrix::core::WriteFileAtomically;
+using tavrix::test::ModeOf;
+using tavrix::test::Names;
+using tavrix::test::ReadWhole;
+using tavrix::test::ScratchFolder;
+using tavrix::test::WriteWhole;
+
+namespace {
+
+const std::string kOld = "the old report\r\n";
+
+// A report's worth of bytes, every one different from its neighbours.
+std::string NewBytes(std::size_t size = 20000) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i * 7 % 26);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(AtomicFile, WritesANewFileWithTheUsualMode) {
+    ScratchFolder dir;
+    const mode_t mask = ::umask(027);
+    const auto result = WriteFileAtomically(dir / "r.htm", "<html>");
+    ::umask(mask);
+    ASSERT_TRUE(result.ok()) << tavrix::core::FileWriteReason(result);
+    EXPECT_EQ(ReadWhole(dir / "r.htm"), "<html>");
+    EXPECT_EQ(ModeOf(dir / "r.htm"), 0640u);
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"}));
+}
+
+TEST(AtomicFile, ReplacesAFileAndKeepsItsPermissionBits) {
+    for (mode_t mode : {0600u, 0640u, 0604u, 0755u}) {
+        ScratchFolder dir;
+        WriteWhole(dir / "r.txt", kOld, mode);
+        const auto bytes = NewBytes();
+        ASSERT_TRUE(WriteFileAtomically(dir / "r.txt", bytes).ok());
+        EXPECT_EQ(ReadWhole(dir / "r.txt"), bytes);
+        EXPECT_EQ(ModeOf(dir / "r.txt"), mode) << std::oct << mode;
+        EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.txt"}));
+    }
+}
+
+// A link is written through, as an editor saves through it: the link stays a link and the file
+// at the end of the chain gets the bytes, keeping its mode.
+TEST(AtomicFile, WritesThroughLinks) {
+    ScratchFolder dir;
+    std::filesystem::create_directory(dir / "real");
+    WriteWhole(dir / "real/r.txt", kOld, 0600);
+    std::filesystem::create_symlink("real/r.txt", dir / "near");        // relative
+    std::filesystem::create_symlink(dir / "near", dir / "far");         // absolute, to a link
+    std::filesystem::create_symlink("real/new.txt", dir / "dangling");  // to no file yet
+    ASSERT_TRUE(WriteFileAtomically(dir / "far", "through two links").ok());
+    EXPECT_EQ(ReadWhole(dir / "real/r.txt"), "through two links");
+    EXPECT_EQ(ModeOf(dir / "real/r.txt"), 0600u);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "far"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "near"));
+    EXPECT_EQ(std::filesystem::read_symlink(dir / "near"), "real/r.txt");
+
+    ASSERT_TRUE(WriteFileAtomically(dir / "dangling", "new").ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling"));
+    EXPECT_EQ(ReadWhole(dir / "real/new.txt"), "new");
+    EXPECT_EQ(Names(dir / "real"), (std::set<std::string>{"r.txt", "new.txt"}));
+
+    std::filesystem::create_symlink("loop2", dir / "loop1");
+    std::filesystem::create_symlink("loop1", dir / "loop2");
+    const auto loop = WriteFileAtomically(dir / "loop1", "x");
+    EXPECT_EQ(loop.error, ELOOP);
+}
+
+// Every refusal leaves the folder as it was: the old file byte for byte and nothing added.
+TEST(AtomicFile, RefusalsLeaveEverythingAsItWas) {
+    ScratchFolder dir;
+    WriteWhole(dir / "old.txt", kOld);
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    std::filesystem::create_symlink("folder", dir / "link-to-folder");
+    const auto before = Names(dir.path());
+
+    struct Case {
+        std::string path;
+        FileWriteResult::Failure failure;
+        int error;
+    } cases[] = {
+        {dir / "folder", FileWriteResult::Failure::System, EISDIR},
+        {dir / "link-to-folder", FileWriteResult::Failure::System, EISDIR},
+        {dir / "folder/", FileWriteResult::Failure::System, EISDIR},
+        {dir / "fifo", FileWriteResult::Failure::NotRegularFile, 0},  // never opened: no hang
+        {dir / "missing/r.txt", FileWriteResult::Failure::System, ENOENT},
+        {dir / "old.txt/r.txt", FileWriteResult::Failure::System, ENOTDIR},
+        {"", FileWriteResult::Failure::System, ENOENT},
+    };
+    for (const auto& c : cases) {
+        const auto result = WriteFileAtomically(c.path, NewBytes());
+        EXPECT_EQ(result.failure, c.failure) << c.path;
+        EXPECT_EQ(result.error, c.error) << c.path;
+    }
+    EXPECT_EQ(Names(dir.path()), before);
+    EXPECT_TRUE(Names(dir / "folder").empty());
+    EXPECT_EQ(ReadWhole(dir / "old.txt"), kOld);
+}
+
+// A folder the user may not write, and a file the user may not write in a folder the user may:
+// root ignores permission bits, so the attempt runs as an unprivileged user then.
+TEST(AtomicFile, PermissionDenied) {
+    ScratchFolder dir;
+    std::filesystem::create_directory(dir / "closed");
+    WriteWhole(dir / "closed/r.txt", kOld, 0666);
+    ::chmod((dir / "closed").c_str(), 0555);
+    std::filesystem::create_directory(dir / "open");
+    ::chmod((dir / "open").c_str(), 0777);
+    WriteWhole(dir / "open/r.txt", kOld, 0444);
+    if (::geteuid() == 0) ::chown((dir / "open/r.txt").c_str(), 65534, 65534);
+
+    for (const std::string folder : {"closed", "open"}) {
+        const std::string path = dir / (folder + "/r.txt");
+        const int error = tavrix::test::AsUnprivileged(
+            [&] { return WriteFileAtomically(path, NewBytes()).error; });
+        EXPECT_EQ(error, EACCES) << path;
+        EXPECT_EQ(ReadWhole(path), kOld) << path;
+        EXPECT_EQ(Names(dir / folder), (std::set<std::string>{"r.txt"})) << path;
+    }
+}
+
+// The disk fails at each step the writer takes, through the seam: half a write then no space,
+// a write that makes no progress, and a sync that reports the lost blocks.
+TEST(AtomicFile, FailingWritesLeaveTheOldFile) {
+    struct Case {
+        const char* what;
+        FileWriteCalls calls;
+        int error;
+    } cases[] = {
+        {"no space halfway",
+         {[](int fd, const void* data, std::size_t size) -> ssize_t {
+              static bool second = false;
+              second = !second;
+              if (second) return ::write(fd, data, size / 2);
+              errno = ENOSPC;
+              return -1;
+          },
+          ::fsync},
+         ENOSPC},
+        {"no progress", {[](int, const void*, std::size_t) -> ssize_t { return 0; }, ::fsync}, EIO},
+        {"sync fails",
+         {::write,
+          [](int) {
+              errno = EIO;
+              return -1;
+          }},
+         EIO},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder dir;
+        WriteWhole(dir / "r.htm", kOld, 0600);
+        const auto result = WriteFileAtomically(dir / "r.htm", NewBytes(), c.calls);
+        EXPECT_EQ(result.error, c.error) << c.what;
+        EXPECT_EQ(ReadWhole(dir / "r.htm"), kOld) << c.what;
+        EXPECT_EQ(ModeOf(dir / "r.htm"), 0600u) << c.what;
+        EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"})) << c.what;
+    }
+}
+
+// The real write path failing, without privileges: a file-size limit makes write() refuse
+// past 4 KiB, as a nearly full disk does.
+TEST(AtomicFile, FileSizeLimitFailsTheWrite) {
+    ScratchFolder dir;
+    WriteWhole(dir / "r.htm", kOld);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto result = WriteFileAtomically(dir / "r.htm", NewBytes());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(result.error, EFBIG);
+    EXPECT_EQ(ReadWhole(dir / "r.htm"), kOld);
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"}));
+}
+
+// A real full disk and a real read-only file system: an 8 KiB tmpfs, which needs root.
+TEST(AtomicFile, FullAndReadOnlyFileSystems) {
+    ScratchFolder dir;
+    const std::string why = tavrix::test::MountTmpfs(dir.path(), "size=8k,mode=0755");
+    if (!why.empty()) GTEST_SKIP() << "no tmpfs: " << why;
+    WriteWhole(dir / "r.htm", kOld, 0640);
+    const auto full = WriteFileAtomically(dir / "r.htm", NewBytes());
+    EXPECT_EQ(full.error, ENOSPC);
+    EXPECT_EQ(ReadWhole(dir / "r.htm"), kOld);
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"}));
+
+    ASSERT_TRUE(tavrix::test::RemountReadOnly(dir.path()));
+    const auto readOnly = WriteFileAtomically(dir / "r.htm", "small");
+    EXPECT_EQ(readOnly.error, EROFS);
+    EXPECT_EQ(ReadWhole(dir / "r.htm"), kOld);
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"}));
+}
+
+TEST(AtomicFile, ReasonsInEnglishAndBulgarian) {
+    using Failure = FileWriteResult::Failure;
+    struct Case {
+        FileWriteResult result;
+        const char* english;
+        const char* bulgarian;
+    } cases[] = {
+        {{Failure::System, ENOSPC}, "No space left on device", "няма свободно място на диска"},
+        {{Failure::System, EACCES}, "Permission denied", "достъпът е отказан"},
+        {{Failure::System, EPERM}, "Operation not permitted", "достъпът е отказан"},
+        {{Failure::System, EROFS}, "Read-only file system", "файловата система е само за четене"},
+        {{Failure::System, ENOENT}, "No such file or directory", "няма такава папка"},
+        {{Failure::System, EISDIR}, "Is a directory", "това е папка"},
+        {{Failure::System, EFBIG}, "File too large", "файлът е твърде голям"},
+        {{Failure::NotRegularFile, 0}, "not a regular file", "това не е обикновен файл"},
+        {{Failure::System, EXDEV},
+         "Invalid cross-device link",
+         "системна грешка 18 (Invalid cross-device link)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tavrix::core::FileWriteReason(c.result), c.english);
+        EXPECT_EQ(tavrix::core::FileWriteReasonInBulgarian(c.result), c.bulgarian);
+    }
+}
