@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tavrix builds, runs and tests with, when any is missing.
+# Installs the Debian packages a step needs, when any is missing.
+# Usage: deps.sh [STEP...]   STEP: test (the default: build, run and test), package (build the
+# .deb), package-check (build the .deb and check it in a clean Debian root).
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra
-    libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool
-)
+build=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev)
+run=(qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra)
+test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool)
+package=(dpkg-dev file)
+check=(debootstrap lintian desktop-file-utils appstream man-db)
+
+packages=()
+for step in "${@:-test}"; do
+    case "$step" in
+        test) packages+=("${build[@]}" "${run[@]}" "${test[@]}") ;;
+        package) packages+=("${build[@]}" "${package[@]}") ;;
+        package-check) packages+=("${build[@]}" "${package[@]}" "${check[@]}") ;;
+        *) echo "deps.sh: unknown step '$step'" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
