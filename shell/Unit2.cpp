@@ -57,7 +57,7 @@ void TAboutForm::showEvent(QShowEvent* event) {
     // The banner and the text are put in at the first showing, not at the program's start; they
     // are never reloaded, so the text keeps the scroll position the user left.
     if (Memo1->document()->isEmpty()) {
-        Image1->setPixmap(Picture(QStringLiteral("banner")));
+        ShowPicture(*Image1, QStringLiteral("banner"));
         Memo1->setPlainText(EmbeddedText(QStringLiteral("about.txt")));
     }
     QDialog::showEvent(event);
