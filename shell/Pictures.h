@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -18,6 +19,11 @@ QPixmap Picture(const QString& name, qreal devicePixelRatio = 1.0);
 // Shows the picture in the label, rendered for the label's screen, and again for the new screen
 // when the window moves to one of another ratio.
 void ShowPicture(QLabel& label, const QString& name);
+
+// Raw pixels embedded while building (the width and the height as two 32-bit numbers, then
+// premultiplied ARGB words) by their resource name; empty when missing or damaged. Stored
+// uncompressed, they are read in place.
+QImage EmbeddedPixels(const QString& name);
 
 // A text of data by its file name ("about.txt"), embedded while building; empty if missing.
 QString EmbeddedText(const QString& name);

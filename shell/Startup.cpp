@@ -9,6 +9,7 @@
 #include "generator/Unit3.h"
 #include "names/Unit4.h"
 #include "shell/Fonts.h"
+#include "shell/ProgramIcon.h"
 #include "shell/Prompts.h"
 #include "shell/Unit2.h"
 
@@ -22,6 +23,9 @@ void PrepareApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     QApplication::setFont(WindowFont());
+    // The windows belong to the desktop entry, and show its icon in their title and task bars.
+    QGuiApplication::setDesktopFileName(DesktopId());
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 WindowSet::WindowSet(const mainwindow::Services& services)

@@ -1,13 +1,12 @@
 // Renders the SVG drawings during the build, so the program shows ready pixels: it needs neither
 // an SVG renderer nor an image decoder while it starts.
 //
-// Usage: render_svg argb OUTPUT_DIR PERCENT[,PERCENT...] FILE.svg...
-//            each FILE.svg at PERCENT % of its own size, as OUTPUT_DIR/PERCENT/FILE.argb
-//        render_svg png OUTPUT_DIR SIZE[,SIZE...] FILE.svg...
-//            each FILE.svg as a SIZE x SIZE picture, as OUTPUT_DIR/SIZE/FILE.png
+// Usage: render_svg argb|png OUTPUT_DIR SCALE[,SCALE...] FILE.svg...
+// Each FILE.svg becomes OUTPUT_DIR/SCALE/FILE.argb (or .png) for each SCALE: a number is per
+// cent of the drawing's own size, rounded to the nearest pixel (50 pixels at 125 give 63); a
+// number with "px" is a square of that many pixels (the icon theme's "48px").
 // An .argb file is the width and the height as two 32-bit numbers, then the pixels, row by row,
 // as 32-bit premultiplied ARGB words; all in the byte order of the machine that builds.
-// A size in per cent rounds to the nearest pixel (50 pixels at 125 % give 63).
 
 #include <QDir>
 #include <QFile>
@@ -38,22 +37,26 @@ bool WriteArgb(const QImage& image, const QString& path) {
 int main(int argc, char** argv) {
     const bool png = argc >= 2 && std::strcmp(argv[1], "png") == 0;
     if (argc < 5 || (!png && std::strcmp(argv[1], "argb") != 0)) {
-        std::fputs(
-            "usage: render_svg argb OUTPUT_DIR PERCENT[,PERCENT...] FILE.svg...\n"
-            "       render_svg png OUTPUT_DIR SIZE[,SIZE...] FILE.svg...\n",
-            stderr);
+        std::fputs("usage: render_svg argb|png OUTPUT_DIR SCALE[,SCALE...] FILE.svg...\n", stderr);
         return 2;
     }
     QGuiApplication app(argc, argv);  // fonts, for pictures that hold text
     const QString outDir = QString::fromLocal8Bit(argv[2]);
-    std::vector<int> numbers;
-    for (const QString& n : QString::fromLatin1(argv[3]).split(QLatin1Char(','))) {
+    struct Scale {
+        QString name;
+        int number;
+        bool pixels;
+    };
+    std::vector<Scale> scales;
+    for (const QString& name : QString::fromLatin1(argv[3]).split(QLatin1Char(','))) {
+        const bool pixels = name.endsWith(QStringLiteral("px"));
         bool ok = false;
-        numbers.push_back(n.toInt(&ok));
-        if (!ok || numbers.back() < 1 || numbers.back() > 1000) {
-            std::fprintf(stderr, "render_svg: '%s' is not a size\n", qPrintable(n));
+        const int number = (pixels ? name.chopped(2) : name).toInt(&ok);
+        if (!ok || number < 1 || number > 1000) {
+            std::fprintf(stderr, "render_svg: '%s' is not a scale\n", qPrintable(name));
             return 2;
         }
+        scales.push_back({name, number, pixels});
     }
     for (int i = 4; i < argc; ++i) {
         const QString file = QString::fromLocal8Bit(argv[i]);
@@ -63,16 +66,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QSize own = renderer.defaultSize();
-        for (const int n : numbers) {
+        for (const Scale& scale : scales) {
+            const int n = scale.number;
             const QSize size =
-                png ? QSize(n, n)
-                    : QSize((own.width() * n + 50) / 100, (own.height() * n + 50) / 100);
+                scale.pixels ? QSize(n, n)
+                             : QSize((own.width() * n + 50) / 100, (own.height() * n + 50) / 100);
             QImage image(size, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter painter(&image);
             renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
             painter.end();
-            const QString dir = outDir + QLatin1Char('/') + QString::number(n);
+            const QString dir = outDir + QLatin1Char('/') + scale.name;
             const QString out = dir + QLatin1Char('/') + QFileInfo(file).completeBaseName() +
                                 (png ? QStringLiteral(".png") : QStringLiteral(".argb"));
             const bool written =
