@@ -11,7 +11,7 @@ werror=OFF
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # A build without tests needs no GoogleTest or Google Benchmark (nor Xvfb and xdotool, which
 # only tests run): CMake is told to find neither, so a stray use fails here.
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+cmake -S . -B "$dir" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DBUILD_TESTING=OFF -DTAVRIX_BENCH=OFF -DTAVRIX_WERROR="$werror" \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
