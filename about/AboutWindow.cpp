@@ -57,7 +57,7 @@ void TAboutForm::showEvent(QShowEvent* event) {
     // The banner and the text are put in at the first showing, not at the program's start; they
     // are never reloaded, so the text keeps the scroll position the user left.
     if (Memo1->document()->isEmpty()) {
-        Image1->setPixmap(ui::Picture(QStringLiteral("banner")));
+        ui::ShowPicture(*Image1, QStringLiteral("banner"));
         Memo1->setPlainText(ui::EmbeddedText(QStringLiteral("about.txt")));
     }
     QDialog::showEvent(event);

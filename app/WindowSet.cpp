@@ -6,11 +6,12 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include "about/AboutWindow.h"
 #include "generator/GeneratorWindow.h"
 #include "names/NamesWindow.h"
 #include "ui/Fonts.h"
+#include "ui/ProgramIcon.h"
 #include "ui/Prompts.h"
-#include "about/AboutWindow.h"
 
 namespace tavrix::app {
 
@@ -22,6 +23,9 @@ void PrepareApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     QApplication::setFont(ui::WindowFont());
+    // The windows belong to the desktop entry, and show its icon in their title and task bars.
+    QGuiApplication::setDesktopFileName(ui::DesktopId());
+    QApplication::setWindowIcon(ui::ProgramIcon());
 }
 
 WindowSet::WindowSet(const mainwindow::Services& services)

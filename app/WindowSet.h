@@ -23,7 +23,7 @@ class TAboutForm;
 namespace tavrix::app {
 
 // Sets the title "Tavrix", installs Qt's own Bulgarian texts for the standard dialogs and the
-// window font.
+// window font, and ties the windows to the desktop entry and its icon.
 void PrepareApplication(QApplication& app);
 
 // The four windows, created in their fixed order; the first is the main window, which owns the

@@ -249,7 +249,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     Image1 = new PictureLabel(this);
     named(Image1, "Image1");
     Image1->setGeometry(607, 10, 76, 343);
-    Image1->setPixmap(ui::Picture(QStringLiteral("side-picture")));
+    ui::ShowPicture(*Image1, QStringLiteral("side-picture"));
     Image1->setMouseTracking(true);
     Image1->onMove = [this](int x, int y) { Guarded([&] { Image1MouseMove(x, y); }); };
     Image1->onDown = [this](Qt::MouseButton b, int x, int y) {
@@ -299,11 +299,16 @@ void TZodForm::FormCreate() {
     CurrentSign = 0;
 }
 
-const QPixmap& TZodForm::ImageList1(int index) {
+const QPixmap& TZodForm::ImageList1(int index, qreal devicePixelRatio) {
+    if (devicePixelRatio != imagesRatio_) {  // another screen: render them afresh
+        images_.assign(images_.size(), std::nullopt);
+        imagesRatio_ = devicePixelRatio;
+    }
     const auto i = static_cast<std::size_t>(index >= 0 && index < static_cast<int>(images_.size())
                                                 ? index
                                                 : 24);  // anything else draws the blank
-    if (!images_[i]) images_[i] = ui::Picture(QString::fromLatin1(kImageFiles[i]));
+    if (!images_[i])
+        images_[i] = ui::Picture(QString::fromLatin1(kImageFiles[i]), devicePixelRatio);
     return *images_[i];
 }
 
@@ -468,9 +473,10 @@ void TZodForm::ListBox2DrawItem(QPainter& canvas, int index, const QRect& rect) 
     if (index == 1) image = CurrentSign + 12;
     if (index == 2) image = CurrentSex + 25;
     if (image < 0) return;
-    const QPixmap& picture = ImageList1(image);
+    const QPixmap& picture = ImageList1(image, canvas.device()->devicePixelRatio());
     const int right = rect.left() + rect.width();
-    const int x = rect.left() + right / 2 - picture.width() / 2;
+    const int width = qRound(picture.deviceIndependentSize().width());  // in logical pixels
+    const int x = rect.left() + right / 2 - width / 2;
     canvas.drawPixmap(x, rect.top() + 35, picture);
 }
 

@@ -79,8 +79,9 @@ class TZodForm : public QWidget {
     QFrame* Bevel1;
     PictureLabel* Image1;
 
-    // The 50 x 50 picture `index` of the image list (drawn on first use).
-    const QPixmap& ImageList1(int index);
+    // The 50 x 50 picture `index` of the image list (drawn on first use), rendered for a screen
+    // of the given device pixel ratio.
+    const QPixmap& ImageList1(int index, qreal devicePixelRatio = 1.0);
 
     void MaskEdit1Change();
     void ResetResults();
@@ -125,6 +126,7 @@ class TZodForm : public QWidget {
     ResultListModel* rows_;
     ResultRowDelegate* rowDelegate_;
     std::vector<std::optional<QPixmap>> images_;
+    qreal imagesRatio_ = 1.0;  // the ratio images_ are rendered for
     // The icons show the sign and sex of the number in the list only once it is fully composed;
     // after a refused date they stay blank instead of showing the previous person.
     bool iconsCurrent_ = false;

@@ -1,29 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tavrix builds, runs and tests with, when any is missing.
-# With "web", what the web edition builds with; with "web-test", that and what its browser
-# tests drive.
+# Installs the Debian packages a step needs, when any is missing.
+# Usage: deps.sh [STEP...]   STEP: test (the default: build, run and test), fuzz (the fuzz
+# targets), web (build the web edition), web-test (that and its browser tests), package (build
+# the .deb), package-check (build the .deb and check it in a clean Debian root).
 set -euo pipefail
 
-case "${1:-}" in
-web)
-    packages=(g++ cmake ninja-build python3 emscripten node-acorn)
-    ;;
-web-test)
-    packages=(g++ cmake ninja-build python3 emscripten node-acorn chromium)
-    # npm comes with Debian's nodejs through its own package, with others' inside theirs.
-    command -v npm >/dev/null || packages+=(npm)
-    ;;
-*)
-    packages=(
-        g++ cmake ninja-build
-        qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra
-        libgtest-dev libbenchmark-dev python3
-        xvfb xauth xdotool
-        locales
-        clang libfuzzer-14-dev libclang-rt-14-dev
-    )
-    ;;
-esac
+build=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev)
+run=(qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra)
+test=(libgtest-dev libbenchmark-dev python3 xvfb xauth xdotool locales)
+fuzz=(clang libfuzzer-14-dev libclang-rt-14-dev)
+web=(g++ cmake ninja-build python3 emscripten node-acorn)
+package=(dpkg-dev file)
+check=(debootstrap lintian desktop-file-utils appstream man-db)
+
+packages=()
+for step in "${@:-test}"; do
+    case "$step" in
+        test) packages+=("${build[@]}" "${run[@]}" "${test[@]}") ;;
+        fuzz) packages+=("${build[@]}" "${test[@]}" "${fuzz[@]}") ;;
+        web) packages+=("${web[@]}") ;;
+        web-test)
+            packages+=("${web[@]}" chromium)
+            # npm comes with Debian's nodejs through its own package, with others' inside theirs.
+            command -v npm >/dev/null || packages+=(npm)
+            ;;
+        package) packages+=("${build[@]}" "${package[@]}") ;;
+        package-check) packages+=("${build[@]}" "${package[@]}" "${check[@]}") ;;
+        *) echo "deps.sh: unknown step '$step'" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,7 @@
 # it, with the command that runs it again. Names of targets as arguments run only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh fuzz
 
 seconds="${FUZZ_SECONDS:-60}"
 targets=(number encoder check_lines generator cli)
