@@ -72,6 +72,24 @@ core::Result<std::optional<core::Date>> TodayOption(const ParsedArguments& parse
     return std::optional<core::Date>{date};
 }
 
+core::Result<OneNumberArguments> ParseOneNumber(const std::vector<std::string_view>& args,
+                                                std::span<const OptionSpec> specs,
+                                                std::string_view command) {
+    auto parsed = ParseArguments(args, specs);
+    if (!parsed) return parsed.refusal();
+    const auto today = TodayOption(*parsed);
+    if (!today) return today.refusal();
+    const auto& operands = parsed->operands;
+    auto refuse = [](std::string message) {
+        return core::Refusal{core::RefusalKind::BadArgument, std::move(message)};
+    };
+    if (operands.size() > 1)
+        return refuse("unexpected argument '" + std::string(operands[1]) + "'");
+    if (operands.empty()) return refuse(std::string(command) + " wants a NUMBER");
+    const auto number = operands[0];
+    return OneNumberArguments{*std::move(parsed), number, *today};
+}
+
 void PrintLine(std::FILE* to, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), to);
     std::fputc('\n', to);

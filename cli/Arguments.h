@@ -46,6 +46,17 @@ std::optional<core::Date> ParseIsoDate(std::string_view text);
 // existing date.
 core::Result<std::optional<core::Date>> TodayOption(const ParsedArguments& parsed);
 
+// The arguments of a command that takes one NUMBER, the options of `specs` and, among them,
+// --today. Refused with BadArgument and the usage error's text.
+struct OneNumberArguments {
+    ParsedArguments parsed;
+    std::string_view number;
+    std::optional<core::Date> today;
+};
+core::Result<OneNumberArguments> ParseOneNumber(const std::vector<std::string_view>& args,
+                                                std::span<const OptionSpec> specs,
+                                                std::string_view command);
+
 // Writes the text and a line break.
 void PrintLine(std::FILE* to, std::string_view text);
 

@@ -26,16 +26,10 @@ constexpr std::array<OptionSpec, 1> kOptions{{{"--today", true}}};
 int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
     if (std::find(args.begin(), args.end(), "--json") != args.end())
         return RunProfileJson(args, out, err);
-    const auto parsed = ParseArguments(args, kOptions);
-    if (!parsed) return UsageError(err, parsed.refusal().message);
-    const auto today = TodayOption(*parsed);
-    if (!today) return UsageError(err, today.refusal().message);
-    if (parsed->operands.size() > 1)
-        return UsageError(err, "unexpected argument '" + std::string(parsed->operands[1]) + "'");
-    if (parsed->operands.empty()) return UsageError(err, "profile wants a NUMBER");
-
-    const core::Date date = today->value_or(core::SystemClock().Today());
-    const auto profile = ProfileOf(parsed->operands[0], date);
+    const auto given = ParseOneNumber(args, kOptions, "profile");
+    if (!given) return UsageError(err, given.refusal().message);
+    const core::Date date = given->today.value_or(core::SystemClock().Today());
+    const auto profile = ProfileOf(given->number, date);
     Output output(out);
     PrintRows(output, profile.rows);
     if (!output.Flush()) return CannotWriteOutput(err, output.Reason());

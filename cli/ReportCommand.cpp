@@ -45,23 +45,18 @@ constexpr std::array<OptionSpec, 3> kOptions{{{"--html"}, {"--today", true}, {"-
 }  // namespace
 
 int RunReport(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
-    const auto parsed = ParseArguments(args, kOptions);
-    if (!parsed) return UsageError(err, parsed.refusal().message);
-    const auto today = TodayOption(*parsed);
-    if (!today) return UsageError(err, today.refusal().message);
-    if (parsed->operands.size() > 1)
-        return UsageError(err, "unexpected argument '" + std::string(parsed->operands[1]) + "'");
-    if (parsed->operands.empty()) return UsageError(err, "report wants a NUMBER");
-    const bool html = parsed->Has("--html");
-    const auto output = parsed->Value("--output");
+    const auto given = ParseOneNumber(args, kOptions, "report");
+    if (!given) return UsageError(err, given.refusal().message);
+    const bool html = given->parsed.Has("--html");
+    const auto output = given->parsed.Value("--output");
 
-    const auto number = profile::NumberFromField(parsed->operands[0], profile::FieldUse::Save);
+    const auto number = profile::NumberFromField(given->number, profile::FieldUse::Save);
     if (!number) {
         PrintLine(err, number.refusal().message);
         return 1;
     }
     core::DateTime now = core::SystemClock().Now();
-    if (*today) now.date = **today;
+    if (given->today) now.date = *given->today;
     const auto values = profile::ProfileValuesOf(*number, now.date, EnvironmentDateSettings());
     if (!values) {
         PrintLine(err, values.refusal().message);
@@ -78,7 +73,8 @@ int RunReport(const std::vector<std::string_view>& args, std::FILE* out, std::FI
         const std::string path(*output);
         const auto written = core::WriteFileAtomically(path, *bytes);
         if (!written.ok()) {
-            PrintLine(err, "tavrix-cli: cannot write " + path + ": " + core::FileWriteReason(written));
+            PrintLine(err,
+                      "tavrix-cli: cannot write " + path + ": " + core::FileWriteReason(written));
             return 1;
         }
         return 0;
