@@ -73,8 +73,7 @@ int RunReport(const std::vector<std::string_view>& args, std::FILE* out, std::FI
         const std::string path(*output);
         const auto written = core::WriteFileAtomically(path, *bytes);
         if (!written.ok()) {
-            PrintLine(err,
-                      "tavrix-cli: cannot write " + path + ": " + core::FileWriteReason(written));
+            PrintLine(err, "tavrix-cli: cannot write " + path + ": " + written.refusal().message);
             return 1;
         }
         return 0;

@@ -15,8 +15,8 @@ namespace {
 // The kernel's own limit on a chain of links (MAXSYMLINKS).
 constexpr int kMaxLinks = 40;
 
-FileWriteResult Failed(int error) {
-    return {FileWriteResult::Failure::System, error};
+Refusal Failed(int error) {
+    return CannotWriteRefusal(error != 0 ? error : EIO);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -99,12 +99,17 @@ FileWriteCalls SystemFileWriteCalls() {
     return {SystemWrite, SystemSync};
 }
 
-FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+Refusal CannotWriteRefusal(int error) {
+    return {RefusalKind::CannotWrite, error == 0 ? "not a regular file" : std::strerror(error),
+            error};
+}
+
+Result<std::size_t> WriteFileAtomically(const std::string& path, std::string_view bytes) {
     return WriteFileAtomically(path, bytes, SystemFileWriteCalls());
 }
 
-FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                    const FileWriteCalls& calls) {
+Result<std::size_t> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                        const FileWriteCalls& calls) {
     if (path.empty()) return Failed(ENOENT);
     std::string target = path;
     struct stat st {};
@@ -112,7 +117,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     int error = 0;
     if (!Resolve(target, st, exists, error)) return Failed(error);
     if (NameOf(target).empty() || (exists && S_ISDIR(st.st_mode))) return Failed(EISDIR);
-    if (exists && !S_ISREG(st.st_mode)) return {FileWriteResult::Failure::NotRegularFile, 0};
+    if (exists && !S_ISREG(st.st_mode)) return CannotWriteRefusal(0);
     // A file the user may not write is not replaced behind its back, although the folder allows
     // the rename.
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
@@ -157,31 +162,13 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         ::fsync(folder);
         ::close(folder);
     }
-    return {};
+    return bytes.size();
 }
 
-std::string FileWriteReason(const FileWriteResult& result) {
-    switch (result.failure) {
-        case FileWriteResult::Failure::None:
-            return {};
-        case FileWriteResult::Failure::NotRegularFile:
-            return "not a regular file";
-        case FileWriteResult::Failure::System:
-            break;
-    }
-    return std::strerror(result.error);
-}
-
-std::string FileWriteReasonInBulgarian(const FileWriteResult& result) {
-    switch (result.failure) {
-        case FileWriteResult::Failure::None:
-            return {};
-        case FileWriteResult::Failure::NotRegularFile:
+std::string FileWriteReasonInBulgarian(const Refusal& refusal) {
+    switch (refusal.code) {
+        case 0:
             return "това не е обикновен файл";
-        case FileWriteResult::Failure::System:
-            break;
-    }
-    switch (result.error) {
         case ENOSPC:
             return "няма свободно място на диска";
         case EDQUOT:
@@ -208,7 +195,7 @@ std::string FileWriteReasonInBulgarian(const FileWriteResult& result) {
         default:
             break;
     }
-    return "системна грешка " + std::to_string(result.error) + " (" + std::strerror(result.error) +
+    return "системна грешка " + std::to_string(refusal.code) + " (" + std::strerror(refusal.code) +
            ")";
 }
 

@@ -9,19 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
+
 namespace tavrix::core {
 
-// Why a file was not written.
-struct FileWriteResult {
-    enum class Failure {
-        None,            // written
-        System,          // a system call failed with `error`
-        NotRegularFile,  // the target is a FIFO, a device or a socket
-    };
-    Failure failure = Failure::None;
-    int error = 0;  // the errno of the failing call, for Failure::System
-    bool ok() const { return failure == Failure::None; }
-};
+// The refusal of a file that could not be written: CannotWrite with the C library's reason
+// ("No space left on device") and the errno as its code; the code 0 stands for a target that is
+// not a regular file (a FIFO, a device, a socket).
+Refusal CannotWriteRefusal(int error);
 
 // The system calls that put the bytes on disk; a test replaces them to play a failing disk.
 struct FileWriteCalls {
@@ -39,15 +34,13 @@ FileWriteCalls SystemFileWriteCalls();
 //   a new one gets 0666 less the umask, as any newly created file.
 // - A directory (EISDIR) or anything else that is not a regular file is refused untouched.
 // - On any failure the temporary file is removed and the target is as it was.
-FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
-FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                    const FileWriteCalls& calls);
-
-// Why, in English as the C library puts it: "No space left on device", "not a regular file".
-std::string FileWriteReason(const FileWriteResult& result);
+// Gives the number of bytes written, or the refusal.
+Result<std::size_t> WriteFileAtomically(const std::string& path, std::string_view bytes);
+Result<std::size_t> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                        const FileWriteCalls& calls);
 
 // Why, in Bulgarian, for the window: the common reasons in words ("няма свободно място на
 // диска"), any other one with its code.
-std::string FileWriteReasonInBulgarian(const FileWriteResult& result);
+std::string FileWriteReasonInBulgarian(const Refusal& refusal);
 
 }  // namespace tavrix::core

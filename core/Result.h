@@ -28,6 +28,7 @@ enum class RefusalKind : unsigned char {
 struct Refusal {
     RefusalKind kind;
     std::string message;
+    int code = 0;  // the system's error number behind a CannotWrite, where there is one
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 

@@ -437,7 +437,7 @@ void TZodForm::Button2Click() {
         services_.prompts.Error(
             QStringLiteral("Файлът %1 не може да бъде записан: %2")
                 .arg(QDir::toNativeSeparators(path),
-                     QString::fromStdString(core::FileWriteReasonInBulgarian(written))));
+                     QString::fromStdString(core::FileWriteReasonInBulgarian(written.refusal()))));
         return;
     }
     if (services_.prompts.YesNo(QStringLiteral("Да отворя ли файла?")))

@@ -9,8 +9,8 @@
 #include "FileTestSupport.h"
 #include "core/AtomicFile.h"
 
+using tavrix::core::CannotWriteRefusal;
 using tavrix::core::FileWriteCalls;
-using tavrix::core::FileWriteResult;
 using tavrix::core::WriteFileAtomically;
 using tavrix::test::ModeOf;
 using tavrix::test::Names;
@@ -19,6 +19,11 @@ using tavrix::test::ScratchFolder;
 using tavrix::test::WriteWhole;
 
 namespace {
+
+// The system's error number behind a refused write; 0 when the file was written.
+int ErrorOf(const tavrix::core::Result<std::size_t>& result) {
+    return result ? 0 : result.refusal().code;
+}
 
 const std::string kOld = "the old report\r\n";
 
@@ -36,7 +41,7 @@ TEST(AtomicFile, WritesANewFileWithTheUsualMode) {
     const mode_t mask = ::umask(027);
     const auto result = WriteFileAtomically(dir / "r.htm", "<html>");
     ::umask(mask);
-    ASSERT_TRUE(result.ok()) << tavrix::core::FileWriteReason(result);
+    ASSERT_TRUE(result.ok()) << (result ? "" : result.refusal().message);
     EXPECT_EQ(ReadWhole(dir / "r.htm"), "<html>");
     EXPECT_EQ(ModeOf(dir / "r.htm"), 0640u);
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"}));
@@ -78,7 +83,7 @@ TEST(AtomicFile, WritesThroughLinks) {
     std::filesystem::create_symlink("loop2", dir / "loop1");
     std::filesystem::create_symlink("loop1", dir / "loop2");
     const auto loop = WriteFileAtomically(dir / "loop1", "x");
-    EXPECT_EQ(loop.error, ELOOP);
+    EXPECT_EQ(ErrorOf(loop), ELOOP);
 }
 
 // Every refusal leaves the folder as it was: the old file byte for byte and nothing added.
@@ -92,21 +97,20 @@ TEST(AtomicFile, RefusalsLeaveEverythingAsItWas) {
 
     struct Case {
         std::string path;
-        FileWriteResult::Failure failure;
-        int error;
+        int error;  // 0: not a regular file
     } cases[] = {
-        {dir / "folder", FileWriteResult::Failure::System, EISDIR},
-        {dir / "link-to-folder", FileWriteResult::Failure::System, EISDIR},
-        {dir / "folder/", FileWriteResult::Failure::System, EISDIR},
-        {dir / "fifo", FileWriteResult::Failure::NotRegularFile, 0},  // never opened: no hang
-        {dir / "missing/r.txt", FileWriteResult::Failure::System, ENOENT},
-        {dir / "old.txt/r.txt", FileWriteResult::Failure::System, ENOTDIR},
-        {"", FileWriteResult::Failure::System, ENOENT},
+        {dir / "folder", EISDIR},
+        {dir / "link-to-folder", EISDIR},
+        {dir / "folder/", EISDIR},
+        {dir / "fifo", 0},  // never opened: no hang
+        {dir / "missing/r.txt", ENOENT},
+        {dir / "old.txt/r.txt", ENOTDIR},
+        {"", ENOENT},
     };
     for (const auto& c : cases) {
         const auto result = WriteFileAtomically(c.path, NewBytes());
-        EXPECT_EQ(result.failure, c.failure) << c.path;
-        EXPECT_EQ(result.error, c.error) << c.path;
+        ASSERT_TRUE(result.Refused(tavrix::core::RefusalKind::CannotWrite)) << c.path;
+        EXPECT_EQ(result.refusal().code, c.error) << c.path;
     }
     EXPECT_EQ(Names(dir.path()), before);
     EXPECT_TRUE(Names(dir / "folder").empty());
@@ -128,7 +132,7 @@ TEST(AtomicFile, PermissionDenied) {
     for (const std::string folder : {"closed", "open"}) {
         const std::string path = dir / (folder + "/r.txt");
         const int error = tavrix::test::AsUnprivileged(
-            [&] { return WriteFileAtomically(path, NewBytes()).error; });
+            [&] { return ErrorOf(WriteFileAtomically(path, NewBytes())); });
         EXPECT_EQ(error, EACCES) << path;
         EXPECT_EQ(ReadWhole(path), kOld) << path;
         EXPECT_EQ(Names(dir / folder), (std::set<std::string>{"r.txt"})) << path;
@@ -166,7 +170,7 @@ TEST(AtomicFile, FailingWritesLeaveTheOldFile) {
         ScratchFolder dir;
         WriteWhole(dir / "r.htm", kOld, 0600);
         const auto result = WriteFileAtomically(dir / "r.htm", NewBytes(), c.calls);
-        EXPECT_EQ(result.error, c.error) << c.what;
+        EXPECT_EQ(ErrorOf(result), c.error) << c.what;
         EXPECT_EQ(ReadWhole(dir / "r.htm"), kOld) << c.what;
         EXPECT_EQ(ModeOf(dir / "r.htm"), 0600u) << c.what;
         EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"})) << c.what;
@@ -187,7 +191,7 @@ TEST(AtomicFile, FileSizeLimitFailsTheWrite) {
     const auto result = WriteFileAtomically(dir / "r.htm", NewBytes());
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(result.error, EFBIG);
+    EXPECT_EQ(ErrorOf(result), EFBIG);
     EXPECT_EQ(ReadWhole(dir / "r.htm"), kOld);
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"}));
 }
@@ -199,38 +203,37 @@ TEST(AtomicFile, FullAndReadOnlyFileSystems) {
     if (!why.empty()) GTEST_SKIP() << "no tmpfs: " << why;
     WriteWhole(dir / "r.htm", kOld, 0640);
     const auto full = WriteFileAtomically(dir / "r.htm", NewBytes());
-    EXPECT_EQ(full.error, ENOSPC);
+    EXPECT_EQ(ErrorOf(full), ENOSPC);
     EXPECT_EQ(ReadWhole(dir / "r.htm"), kOld);
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"}));
 
     ASSERT_TRUE(tavrix::test::RemountReadOnly(dir.path()));
     const auto readOnly = WriteFileAtomically(dir / "r.htm", "small");
-    EXPECT_EQ(readOnly.error, EROFS);
+    EXPECT_EQ(ErrorOf(readOnly), EROFS);
     EXPECT_EQ(ReadWhole(dir / "r.htm"), kOld);
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"}));
 }
 
 TEST(AtomicFile, ReasonsInEnglishAndBulgarian) {
-    using Failure = FileWriteResult::Failure;
     struct Case {
-        FileWriteResult result;
+        int error;
         const char* english;
         const char* bulgarian;
     } cases[] = {
-        {{Failure::System, ENOSPC}, "No space left on device", "няма свободно място на диска"},
-        {{Failure::System, EACCES}, "Permission denied", "достъпът е отказан"},
-        {{Failure::System, EPERM}, "Operation not permitted", "достъпът е отказан"},
-        {{Failure::System, EROFS}, "Read-only file system", "файловата система е само за четене"},
-        {{Failure::System, ENOENT}, "No such file or directory", "няма такава папка"},
-        {{Failure::System, EISDIR}, "Is a directory", "това е папка"},
-        {{Failure::System, EFBIG}, "File too large", "файлът е твърде голям"},
-        {{Failure::NotRegularFile, 0}, "not a regular file", "това не е обикновен файл"},
-        {{Failure::System, EXDEV},
-         "Invalid cross-device link",
-         "системна грешка 18 (Invalid cross-device link)"},
+        {ENOSPC, "No space left on device", "няма свободно място на диска"},
+        {EACCES, "Permission denied", "достъпът е отказан"},
+        {EPERM, "Operation not permitted", "достъпът е отказан"},
+        {EROFS, "Read-only file system", "файловата система е само за четене"},
+        {ENOENT, "No such file or directory", "няма такава папка"},
+        {EISDIR, "Is a directory", "това е папка"},
+        {EFBIG, "File too large", "файлът е твърде голям"},
+        {0, "not a regular file", "това не е обикновен файл"},
+        {EXDEV, "Invalid cross-device link", "системна грешка 18 (Invalid cross-device link)"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(tavrix::core::FileWriteReason(c.result), c.english);
-        EXPECT_EQ(tavrix::core::FileWriteReasonInBulgarian(c.result), c.bulgarian);
+        const auto refusal = CannotWriteRefusal(c.error);
+        EXPECT_EQ(refusal.kind, tavrix::core::RefusalKind::CannotWrite);
+        EXPECT_EQ(refusal.message, c.english);
+        EXPECT_EQ(tavrix::core::FileWriteReasonInBulgarian(refusal), c.bulgarian);
     }
 }
