@@ -48,8 +48,14 @@ Refusal RefusalOf(RefusalKind kind) {
 
 namespace {
 
-// The birth date of the three two-digit fields as read: year of the century, month code, day.
-Result<Date> BirthDateOfFields(int yy, int code, int day) {
+// The birth date of the three two-digit fields as read (year of the century, month code, day),
+// or the kind of its refusal: no message is made here, as the bulk check needs none.
+struct Fields {
+    Date date;
+    RefusalKind refusal;
+    bool ok;
+};
+Fields BirthDateOfFields(int yy, int code, int day) noexcept {
     int century = 0;
     int month = 0;
     if (code >= 1 && code <= 12) {
@@ -61,21 +67,24 @@ Result<Date> BirthDateOfFields(int yy, int code, int day) {
     } else if (code >= 61 && code <= 72) {
         century = 2100, month = code - 60;
     }
-    if (day < 1 || day > 31 || month == 0) return RefusalOf(RefusalKind::BadBirthDate);
+    if (day < 1 || day > 31 || month == 0) return {{}, RefusalKind::BadBirthDate, false};
 
     const Date date{century + yy, month, day};
     // Only code 02 is tested here; the other centuries' February is left to the calendar.
     if (code == 2 && !IsLeapYear(date.year) && day > 28)
-        return RefusalOf(RefusalKind::CommonYearFebruary29);
-    return date;
+        return {{}, RefusalKind::CommonYearFebruary29, false};
+    return {date, {}, true};
 }
 
 }  // namespace
 
 Result<Date> DecodeBirthDate(std::string_view text) {
-    return BirthDateOfFields(ReadNumber(text.substr(0, 2)),
-                             ReadNumber(text.substr(std::min<std::size_t>(2, text.size()), 2)),
-                             ReadNumber(text.substr(std::min<std::size_t>(4, text.size()), 2)));
+    const auto fields =
+        BirthDateOfFields(ReadNumber(text.substr(0, 2)),
+                          ReadNumber(text.substr(std::min<std::size_t>(2, text.size()), 2)),
+                          ReadNumber(text.substr(std::min<std::size_t>(4, text.size()), 2)));
+    if (!fields.ok) return RefusalOf(fields.refusal);
+    return fields.date;
 }
 
 std::optional<int> SexIndexOf(std::string_view text) noexcept {
@@ -119,7 +128,7 @@ namespace tavrix::core {
 
 Result<CheckedNumber> CheckCivilNumber(std::string_view text) {
     const auto number = text.size() == 10 ? text : TrimBlanks(text);
-    if (number.size() != 10) return Refusal{RefusalKind::Incomplete, {}};
+    if (number.size() != 10) return RefusalKind::Incomplete;
     // Ten known digits need no blank handling, so the check is written out without loops or
     // early exits: this runs for every line of a bulk check.
     const auto* p = reinterpret_cast<const unsigned char*>(number.data());
@@ -129,19 +138,19 @@ Result<CheckedNumber> CheckCivilNumber(std::string_view text) {
     // A byte below '0' wraps round to a large number, so one comparison per digit suffices.
     const bool notDigit = (d0 > 9) | (d1 > 9) | (d2 > 9) | (d3 > 9) | (d4 > 9) | (d5 > 9) |
                           (d6 > 9) | (d7 > 9) | (d8 > 9) | (d9 > 9);
-    if (notDigit) return Refusal{RefusalKind::Incomplete, {}};
+    if (notDigit) return RefusalKind::Incomplete;
     const unsigned sum =
         2 * d0 + 4 * d1 + 8 * d2 + 5 * d3 + 10 * d4 + 9 * d5 + 7 * d6 + 3 * d7 + 6 * d8;
     const unsigned r = sum % 11;
     const bool checkFails = ((d2 | d3) == 0) | ((d4 | d5) == 0) | (d9 != r % 10);
-    if (checkFails) return Refusal{RefusalKind::BadCheckDigit, {}};
+    if (checkFails) return RefusalKind::BadCheckDigit;
     // The fields as DecodeBirthDate and RegionOf read them, from the digits already at hand.
-    auto decoded =
+    const auto fields =
         BirthDateOfFields(static_cast<int>(d0 * 10 + d1), static_cast<int>(d2 * 10 + d3),
                           static_cast<int>(d4 * 10 + d5));
-    if (!decoded) return std::move(decoded).refusal();
-    const Date date = *decoded;
-    if (!DateExists(date)) return Refusal{RefusalKind::NoSuchDate, {}};
+    if (!fields.ok) return fields.refusal;
+    const Date date = fields.date;
+    if (!DateExists(date)) return RefusalKind::NoSuchDate;
     return CheckedNumber{date, SexWords[d8 % 2],
                          RegionOfCode(static_cast<int>(d6 * 100 + d7 * 10 + d8))};
 }

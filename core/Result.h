@@ -26,6 +26,9 @@ enum class RefusalKind : unsigned char {
 
 // A refusal and the message the user sees for it (empty where nothing is shown).
 struct Refusal {
+    Refusal(RefusalKind k) : kind(k) {}  // NOLINT: implicit, a refusal of that kind alone
+    Refusal(RefusalKind k, std::string m, int c = 0) : kind(k), message(std::move(m)), code(c) {}
+
     RefusalKind kind;
     std::string message;
     int code = 0;  // the system's error number behind a CannotWrite, where there is one
@@ -36,8 +39,13 @@ struct Refusal {
 template <class T>
 class Result {
   public:
-    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit
-    Result(Refusal refusal) : state_(std::in_place_index<1>, std::move(refusal)) {}  // NOLINT
+    // Implicit, so a function returns its value or its refusal as it is.
+    Result(T&& value) : state_(std::in_place_index<0>, std::move(value)) {}            // NOLINT
+    Result(const T& value) : state_(std::in_place_index<0>, value) {}                  // NOLINT
+    Result(Refusal&& refusal) : state_(std::in_place_index<1>, std::move(refusal)) {}  // NOLINT
+    Result(const Refusal& refusal) : state_(std::in_place_index<1>, refusal) {}        // NOLINT
+    // A refusal without a message, made in place: the bulk check refuses most of what it reads.
+    Result(RefusalKind kind) : state_(std::in_place_index<1>, kind) {}  // NOLINT
 
     bool ok() const noexcept { return state_.index() == 0; }
     explicit operator bool() const noexcept { return ok(); }
