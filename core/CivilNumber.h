@@ -85,7 +85,8 @@ struct CheckedNumber {
 
 // The checks in the order they run: Incomplete (not ten digits once trimmed, a blank inside
 // included), BadCheckDigit, BadBirthDate or CommonYearFebruary29 (as DecodeBirthDate refuses),
-// NoSuchDate (decodes, but the day is beyond its month's end). Written for bulk checking.
+// NoSuchDate (decodes, but the day is beyond its month's end). Written for bulk checking: its
+// refusals carry their kind alone, without a message.
 Result<CheckedNumber> CheckCivilNumber(std::string_view text);
 
 }  // namespace tavrix::core
