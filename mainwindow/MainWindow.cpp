@@ -28,6 +28,7 @@
 #include "core/DateSettings.h"
 #include "core/Product.h"
 #include "mainwindow/Colours.h"
+#include "mainwindow/NumberField.h"
 #include "mainwindow/ResultListModel.h"
 #include "mainwindow/ResultRowDelegate.h"
 #include "profile/ProfileRows.h"
@@ -162,9 +163,8 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     Label2->adjustSize();
     Label2->move(22, 6);
 
-    MaskEdit1 = new QLineEdit(this);
+    MaskEdit1 = new NumberField(this);
     named(MaskEdit1, "MaskEdit1");
-    MaskEdit1->setInputMask(QStringLiteral("0000000000; "));
     MaskEdit1->setFont(ui::WindowFont(11, true));
     MaskEdit1->setToolTip(QStringLiteral("Обхват: от 1800 г. до 2200 г."));
     MaskEdit1->setGeometry(79, 9, 89, 21);
