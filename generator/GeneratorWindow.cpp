@@ -15,6 +15,7 @@
 #include "core/CivilNumber.h"
 #include "core/DateSettings.h"
 #include "generator/Generation.h"
+#include "ui/ButtonKeys.h"
 #include "ui/Fonts.h"
 #include "ui/Prompts.h"
 
@@ -87,7 +88,7 @@ TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSet
     control(ComboBox1, "ComboBox1", {8, 72, 153, 21}, {});
     Button1 = new QPushButton(QStringLiteral("Покажи"), this);
     control(Button1, "Button1", {8, 232, 153, 25}, QStringLiteral("Генерира ЕГН-та."));
-    Button1->setAutoDefault(false);
+    Button1->setAutoDefault(false);  // Enter in a field generates nothing
     RadioButton1 = new QRadioButton(QStringLiteral("мъж"), this);
     control(RadioButton1, "RadioButton1", {48, 104, 49, 17}, {});
     RadioButton1->setChecked(true);
@@ -113,6 +114,7 @@ TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSet
     setTabOrder(RadioButton1, RadioButton2);
     setTabOrder(RadioButton2, Memo1);
 
+    ui::PressOnEnter(*Button1);  // Enter on the focused button itself presses it
     connect(Button1, &QPushButton::clicked, this,
             [this] { ui::Guarded(prompts_, [this] { Button1Click(); }); });
     FormCreate();

@@ -34,6 +34,7 @@
 #include "profile/ProfileRows.h"
 #include "profile/ProfileValues.h"
 #include "report/Report.h"
+#include "ui/ButtonKeys.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Prompts.h"
@@ -180,6 +181,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
         b->setToolTip(hint);
         b->setCursor(Qt::PointingHandCursor);
         b->setGeometry(r);
+        ui::PressOnEnter(*b);
         return b;
     };
     Button2 = button("Button2", QStringLiteral("&Запиши ..."), QStringLiteral("Запази във файл"),
@@ -190,6 +192,8 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
                      {464, 8, 62, 21});
     Button1 = button("Button1", QStringLiteral("&Инфо"), QStringLiteral("Информация за програмата"),
                      {536, 8, 62, 21});
+    // "&Имена" and "&Инфо" share their letter: each Alt+И opens the next of them.
+    ui::ShareAccelerators({Button2, Button3, Button4, Button1});
 
     Bevel2 = new QFrame(this);
     named(Bevel2, "Bevel2");
@@ -234,7 +238,8 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     styleList(ListBox1, "ListBox1", {78, 55, 517, 299});
     rows_ = new ResultListModel(ListBox1);
     ListBox1->setModel(rows_);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A row is never highlighted, not even while the mouse button is held on it.
+    ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     rowDelegate_ = new ResultRowDelegate([this] { return Header1->sectionSize(1); }, ListBox1);
     ListBox1->setItemDelegate(rowDelegate_);
     ListBox1->viewport()->setMouseTracking(true);
@@ -448,8 +453,8 @@ int TZodForm::ListBox1MeasureItem(int) const {
     return ResultRowDelegate::kRowHeight;
 }
 
-void TZodForm::ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool selected) {
-    rowDelegate_->PaintRow(canvas, rows_->index(index), rect, ListBox1->palette(), selected);
+void TZodForm::ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool) {
+    rowDelegate_->PaintRow(canvas, rows_->index(index), rect, ListBox1->palette());
 }
 
 int TZodForm::ListBox2MeasureItem(int) const {
