@@ -106,6 +106,14 @@ TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSet
     Memo1->viewport()->installEventFilter(this);
     Memo1->viewport()->setCursor(Qt::PointingHandCursor);
 
+    // What screen readers call the fields: the labels above them.
+    Edit1->setAccessibleName(QStringLiteral("Ден"));
+    Edit2->setAccessibleName(QStringLiteral("Месец"));
+    Edit3->setAccessibleName(QStringLiteral("Година"));
+    ComboBox1->setAccessibleName(QStringLiteral("Област"));
+    Label4->setBuddy(ComboBox1);  // on Linux a drop-down list is named by its label
+    Memo1->setAccessibleName(QStringLiteral("Възможни ЕГН-та"));
+
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, ComboBox1);

@@ -166,6 +166,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
 
     MaskEdit1 = new NumberField(this);
     named(MaskEdit1, "MaskEdit1");
+    MaskEdit1->setAccessibleName(QStringLiteral("ЕГН"));
     MaskEdit1->setFont(ui::WindowFont(11, true));
     MaskEdit1->setToolTip(QStringLiteral("Обхват: от 1800 г. до 2200 г."));
     MaskEdit1->setGeometry(79, 9, 89, 21);
@@ -181,6 +182,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
         b->setToolTip(hint);
         b->setCursor(Qt::PointingHandCursor);
         b->setGeometry(r);
+        b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
         ui::PressOnEnter(*b);
         return b;
     };
@@ -230,6 +232,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     ListBox2->setEnabled(false);
     ListBox2->setCursor(Qt::PointingHandCursor);
     ListBox2->setFocusPolicy(Qt::NoFocus);
+    ListBox2->setAccessibleName(QStringLiteral("Зодия и пол"));
     ListBox2->setItemDelegate(new OwnerDraw(
         [this](QPainter& c, int i, const QRect& r, bool) { ListBox2DrawItem(c, i, r); },
         [this](int i) { return ListBox2MeasureItem(i); }, ListBox2));
@@ -238,6 +241,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     styleList(ListBox1, "ListBox1", {78, 55, 517, 299});
     rows_ = new ResultListModel(ListBox1);
     ListBox1->setModel(rows_);
+    ListBox1->setAccessibleName(QStringLiteral("Резултат"));
     // A row is never highlighted, not even while the mouse button is held on it.
     ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     rowDelegate_ = new ResultRowDelegate([this] { return Header1->sectionSize(1); }, ListBox1);

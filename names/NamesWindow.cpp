@@ -57,6 +57,10 @@ TNameForm::TNameForm(QWidget* parent) : QDialog(parent) {
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->installEventFilter(this);
 
+    // What screen readers call the list and the text: their labels.
+    ComboBox1->setAccessibleName(QStringLiteral("Име"));
+    Label1->setBuddy(ComboBox1);  // on Linux a drop-down list is named by its label
+    Memo1->setAccessibleName(QStringLiteral("Произход/Значение"));
     setTabOrder(ComboBox1, Memo1);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     FormCreate();
