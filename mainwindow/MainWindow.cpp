@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -27,6 +30,7 @@
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "core/Product.h"
+#include "mainwindow/BiorhythmWindow.h"
 #include "mainwindow/Colours.h"
 #include "mainwindow/NumberField.h"
 #include "mainwindow/ResultListModel.h"
@@ -105,6 +109,20 @@ class OwnerDraw final : public QStyledItemDelegate {
     Draw draw_;
     Measure measure_;
 };
+
+// The date and time a report gives, as the platform writes them.
+std::string ReportTime(const core::DateTime& now) {
+    const QLocale locale = QLocale::system();
+    const QDate date(now.date.year, now.date.month, now.date.day);
+    const QTime time(now.hour, now.minute, now.second);
+    return (locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
+            locale.toString(time, QLocale::LongFormat))
+        .toStdString();
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -248,6 +266,26 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     ListBox1->setItemDelegate(rowDelegate_);
     ListBox1->viewport()->setMouseTracking(true);
 
+    ListBox1Menu = new QMenu(ListBox1);
+    ListBox1Menu->setObjectName(QStringLiteral("ListBox1Menu"));
+    QAction* copy = ListBox1Menu->addAction(QStringLiteral("&Копирай профила"));
+    copy->setObjectName(QStringLiteral("CopyProfile"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ListBox1->addAction(copy);  // Ctrl+C in the list
+    QAction* chart = ListBox1Menu->addAction(QStringLiteral("&Биоритъм ..."));
+    chart->setObjectName(QStringLiteral("ShowBiorhythm"));
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox1, &QWidget::customContextMenuRequested, this, [this, copy, chart](QPoint at) {
+        copy->setEnabled(shown_.has_value());
+        chart->setEnabled(shown_.has_value());
+        ListBox1Menu->popup(ListBox1->viewport()->mapToGlobal(at));
+    });
+    connect(copy, &QAction::triggered, this, [this] { Guarded([this] { CopyProfile(); }); });
+    connect(chart, &QAction::triggered, this, [this] { Guarded([this] { ShowBiorhythm(); }); });
+    connect(ListBox1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { Guarded([&] { ListBox1DblClick(index.row()); }); });
+
     Bevel1 = new QFrame(this);
     named(Bevel1, "Bevel1");
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -338,6 +376,7 @@ void TZodForm::MaskEdit1Change() {
 void TZodForm::ResetResults() {
     ValidNumberShown = false;
     iconsCurrent_ = false;
+    shown_.reset();
     rows_->Clear();
     ListBox2->viewport()->update();
 }
@@ -356,9 +395,10 @@ bool TZodForm::StoppedByRefusal(const core::Refusal& refusal) {
 
 void TZodForm::ComposeProfile() {
     iconsCurrent_ = false;
+    shown_.reset();
     const std::string number(core::TrimBlanks(MaskEdit1->displayText().toStdString()));
-    const auto profile =
-        profile::ComposeProfile(number, services_.clock.Today(), services_.dateSettings.Read());
+    const core::Date today = services_.clock.Today();
+    const auto profile = profile::ComposeProfile(number, today, services_.dateSettings.Read());
     if (!profile.values && StoppedByRefusal(profile.values.refusal())) return;
     ShowRows(profile.rows);
     if (!profile.values) {
@@ -369,7 +409,29 @@ void TZodForm::ComposeProfile() {
     CurrentSex = profile.values->sexIndex;
     CurrentSign = profile.values->signIndex;
     iconsCurrent_ = true;
+    shown_ = *profile.values;
+    shownToday_ = today;
     ListBox2->viewport()->update();
+}
+
+void TZodForm::CopyProfile() {
+    if (!shown_) return;
+    QGuiApplication::clipboard()->setText(
+        FromUtf8(report::WriteTextReport(*shown_, ReportTime(services_.clock.Now()))));
+}
+
+void TZodForm::ShowBiorhythm() {
+    if (!shown_) return;
+    BiorhythmWindow chart(shown_->birth, shownToday_, this);
+    chart.exec();
+}
+
+void TZodForm::ListBox1DblClick(int index) {
+    // A continuation row belongs to the labelled row above it.
+    if (index < 0 || index >= rows_->rowCount()) return;
+    while (index > 0 && rows_->Label(index).isEmpty()) --index;
+    if (rows_->Label(index) == FromUtf8(profile::Label(profile::Field::CriticalDays)))
+        ShowBiorhythm();
 }
 
 void TZodForm::ShowAllSigns() {
@@ -419,12 +481,7 @@ void TZodForm::Button2Click() {
     CurrentSign = values->signIndex;
     ListBox2->viewport()->update();
 
-    const QLocale locale = QLocale::system();
-    const QDate date(now.date.year, now.date.month, now.date.day);
-    const QTime time(now.hour, now.minute, now.second);
-    const std::string nowText = (locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
-                                 locale.toString(time, QLocale::LongFormat))
-                                    .toStdString();
+    const std::string nowText = ReportTime(now);
     const auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
                                                     : report::WriteTextReport(*values, nowText));
     if (!bytes) {
