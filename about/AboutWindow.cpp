@@ -1,16 +1,43 @@
 #include "about/AboutWindow.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #include "core/Product.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 
 namespace tavrix::about {
+namespace {
+
+// A line that starts with this many blanks or more is a heading.
+constexpr int kHeadingIndent = 10;
+
+// The text with its headings centred in `width` pixels of `metrics`' font: each heading's
+// leading blanks are replaced by as many as come nearest to half the room left beside it.
+QString CentreHeadings(const QString& text, const QFontMetricsF& metrics, double width) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (QString& line : lines) {
+        qsizetype indent = 0;
+        while (indent < line.size() && line[indent] == QLatin1Char(' ')) ++indent;
+        if (indent < kHeadingIndent || indent == line.size()) continue;
+        const QString heading = line.mid(indent).trimmed();
+        const double room = width - metrics.horizontalAdvance(heading);
+        const auto blanks = static_cast<qsizetype>(std::max(0.0, std::round(room / 2 / blank)));
+        line = QString(blanks, QLatin1Char(' ')) + heading;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     ui::SetUpFixedDialog(*this, QStringLiteral("AboutForm"), QStringLiteral("Инфо"), {377, 290});
@@ -58,7 +85,10 @@ void TAboutForm::showEvent(QShowEvent* event) {
     // are never reloaded, so the text keeps the scroll position the user left.
     if (Memo1->document()->isEmpty()) {
         ui::ShowPicture(*Image1, QStringLiteral("banner"));
-        Memo1->setPlainText(ui::EmbeddedText(QStringLiteral("about.txt")));
+        // The headings are centred for the font the text is really shown in.
+        const double width = Memo1->viewport()->width() - 2 * Memo1->document()->documentMargin();
+        Memo1->setPlainText(CentreHeadings(ui::EmbeddedText(QStringLiteral("about.txt")),
+                                           QFontMetricsF(Memo1->font()), width));
     }
     QDialog::showEvent(event);
 }

@@ -20,22 +20,25 @@ int PersonalYear(const core::Date& birth) noexcept {
     return sum <= 9 ? sum : DigitSum(sum);
 }
 
-std::string CriticalDays(const core::Date& birth, const core::Date& today) {
-    struct Cycle {
-        int period;
-        int half;
-    };
-    constexpr std::array<Cycle, 3> kCycles{{{23, 11}, {28, 14}, {33, 16}}};
-
-    const int n = core::DaysBetween(birth, {today.year, today.month, 1});
+CriticalDayNumbers CriticalDaysOfMonth(const core::Date& birth, const core::Date& today) {
+    CriticalDayNumbers result;
+    result.daysBefore = core::DaysBetween(birth, {today.year, today.month, 1});
+    const int n = result.daysBefore;
     const int lastDay = core::DaysInMonth(today.year, today.month);
-    std::array<std::string, 3> lists;
-    for (std::size_t c = 0; c < kCycles.size(); ++c) {
-        const auto [p, h] = kCycles[c];
+    for (std::size_t c = 0; c < kBiorhythmCycles.size(); ++c) {
+        const auto [p, h] = kBiorhythmCycles[c];
         const int r = p + 1 - n % p;  // the first fresh start after day 1
         for (int day : {r - p, r - h, r, r + h, r + p})
-            if (day >= 1 && day <= lastDay) lists[c] += std::to_string(day) + ", ";
+            if (day >= 1 && day <= lastDay) result.days[c].push_back(day);
     }
+    return result;
+}
+
+std::string CriticalDays(const core::Date& birth, const core::Date& today) {
+    const CriticalDayNumbers numbers = CriticalDaysOfMonth(birth, today);
+    std::array<std::string, 3> lists;
+    for (std::size_t c = 0; c < lists.size(); ++c)
+        for (int day : numbers.days[c]) lists[c] += std::to_string(day) + ", ";
     std::string text = "За - физическо: " + lists[0] + "   емоционално: " + lists[1] +
                        "   интелектуално: " + lists[2];
     while (!text.empty() && (text.back() == ' ' || text.back() == ',')) text.pop_back();

@@ -16,6 +16,7 @@
 #include "core/DateSettings.h"
 #include "core/Integers.h"
 #include "generator/Generation.h"
+#include "ui/ButtonKeys.h"
 #include "ui/Fonts.h"
 #include "ui/Prompts.h"
 
@@ -88,7 +89,7 @@ TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSet
     control(ComboBox1, "ComboBox1", {8, 72, 153, 21}, {});
     Button1 = new QPushButton(QStringLiteral("Покажи"), this);
     control(Button1, "Button1", {8, 232, 153, 25}, QStringLiteral("Генерира ЕГН-та."));
-    Button1->setAutoDefault(false);
+    Button1->setAutoDefault(false);  // Enter in a field generates nothing
     RadioButton1 = new QRadioButton(QStringLiteral("мъж"), this);
     control(RadioButton1, "RadioButton1", {48, 104, 49, 17}, {});
     RadioButton1->setChecked(true);
@@ -106,6 +107,14 @@ TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSet
     Memo1->viewport()->installEventFilter(this);
     Memo1->viewport()->setCursor(Qt::PointingHandCursor);
 
+    // What screen readers call the fields: the labels above them.
+    Edit1->setAccessibleName(QStringLiteral("Ден"));
+    Edit2->setAccessibleName(QStringLiteral("Месец"));
+    Edit3->setAccessibleName(QStringLiteral("Година"));
+    ComboBox1->setAccessibleName(QStringLiteral("Област"));
+    Label4->setBuddy(ComboBox1);  // on Linux a drop-down list is named by its label
+    Memo1->setAccessibleName(QStringLiteral("Възможни ЕГН-та"));
+
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, ComboBox1);
@@ -114,6 +123,7 @@ TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSet
     setTabOrder(RadioButton1, RadioButton2);
     setTabOrder(RadioButton2, Memo1);
 
+    ui::PressOnEnter(*Button1);  // Enter on the focused button itself presses it
     connect(Button1, &QPushButton::clicked, this,
             [this] { ui::Guarded(prompts_, [this] { Button1Click(); }); });
     FormCreate();

@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -28,13 +31,16 @@
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "core/Product.h"
+#include "mainwindow/BiorhythmWindow.h"
 #include "mainwindow/Colours.h"
+#include "mainwindow/NumberField.h"
 #include "mainwindow/ResultListModel.h"
 #include "mainwindow/ResultRowDelegate.h"
 #include "profile/ProfileRows.h"
 #include "profile/ProfileValues.h"
 #include "report/DateTimeLine.h"
 #include "report/Report.h"
+#include "ui/ButtonKeys.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Prompts.h"
@@ -106,6 +112,22 @@ class OwnerDraw final : public QStyledItemDelegate {
     Measure measure_;
 };
 
+// The date and time a report gives, as the platform writes them, or in numbers where the
+// report's code page cannot hold that text.
+std::string ReportTime(const core::DateTime& now) {
+    const QLocale locale = QLocale::system();
+    const QDate date(now.date.year, now.date.month, now.date.day);
+    const QTime time(now.hour, now.minute, now.second);
+    return report::DateTimeLine((locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
+                                 locale.toString(time, QLocale::LongFormat))
+                                    .toStdString(),
+                                now);
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 // The decorative picture, which passes its mouse to the window's handlers.
@@ -164,9 +186,9 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     Label2->adjustSize();
     Label2->move(22, 6);
 
-    MaskEdit1 = new QLineEdit(this);
+    MaskEdit1 = new NumberField(this);
     named(MaskEdit1, "MaskEdit1");
-    MaskEdit1->setInputMask(QStringLiteral("0000000000; "));
+    MaskEdit1->setAccessibleName(QStringLiteral("ЕГН"));
     MaskEdit1->setFont(ui::WindowFont(11, true));
     MaskEdit1->setToolTip(QStringLiteral("Обхват: от 1800 г. до 2200 г."));
     MaskEdit1->setGeometry(79, 9, 89, 21);
@@ -182,6 +204,8 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
         b->setToolTip(hint);
         b->setCursor(Qt::PointingHandCursor);
         b->setGeometry(r);
+        b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+        ui::PressOnEnter(*b);
         return b;
     };
     Button2 = button("Button2", QStringLiteral("&Запиши ..."), QStringLiteral("Запази във файл"),
@@ -192,6 +216,8 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
                      {464, 8, 62, 21});
     Button1 = button("Button1", QStringLiteral("&Инфо"), QStringLiteral("Информация за програмата"),
                      {536, 8, 62, 21});
+    // "&Имена" and "&Инфо" share their letter: each Alt+И opens the next of them.
+    ui::ShareAccelerators({Button2, Button3, Button4, Button1});
 
     Bevel2 = new QFrame(this);
     named(Bevel2, "Bevel2");
@@ -228,6 +254,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     ListBox2->setEnabled(false);
     ListBox2->setCursor(Qt::PointingHandCursor);
     ListBox2->setFocusPolicy(Qt::NoFocus);
+    ListBox2->setAccessibleName(QStringLiteral("Зодия и пол"));
     ListBox2->setItemDelegate(new OwnerDraw(
         [this](QPainter& c, int i, const QRect& r, bool) { ListBox2DrawItem(c, i, r); },
         [this](int i) { return ListBox2MeasureItem(i); }, ListBox2));
@@ -236,10 +263,32 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     styleList(ListBox1, "ListBox1", {78, 55, 517, 299});
     rows_ = new ResultListModel(ListBox1);
     ListBox1->setModel(rows_);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setAccessibleName(QStringLiteral("Резултат"));
+    // A row is never highlighted, not even while the mouse button is held on it.
+    ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     rowDelegate_ = new ResultRowDelegate([this] { return Header1->sectionSize(1); }, ListBox1);
     ListBox1->setItemDelegate(rowDelegate_);
     ListBox1->viewport()->setMouseTracking(true);
+
+    ListBox1Menu = new QMenu(ListBox1);
+    ListBox1Menu->setObjectName(QStringLiteral("ListBox1Menu"));
+    QAction* copy = ListBox1Menu->addAction(QStringLiteral("&Копирай профила"));
+    copy->setObjectName(QStringLiteral("CopyProfile"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ListBox1->addAction(copy);  // Ctrl+C in the list
+    QAction* chart = ListBox1Menu->addAction(QStringLiteral("&Биоритъм ..."));
+    chart->setObjectName(QStringLiteral("ShowBiorhythm"));
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox1, &QWidget::customContextMenuRequested, this, [this, copy, chart](QPoint at) {
+        copy->setEnabled(shown_.has_value());
+        chart->setEnabled(shown_.has_value());
+        ListBox1Menu->popup(ListBox1->viewport()->mapToGlobal(at));
+    });
+    connect(copy, &QAction::triggered, this, [this] { Guarded([this] { CopyProfile(); }); });
+    connect(chart, &QAction::triggered, this, [this] { Guarded([this] { ShowBiorhythm(); }); });
+    connect(ListBox1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { Guarded([&] { ListBox1DblClick(index.row()); }); });
 
     Bevel1 = new QFrame(this);
     named(Bevel1, "Bevel1");
@@ -336,6 +385,7 @@ void TZodForm::MaskEdit1Change() {
 void TZodForm::ResetResults() {
     ValidNumberShown = false;
     iconsCurrent_ = false;
+    shown_.reset();
     rows_->Clear();
     ListBox2->viewport()->update();
 }
@@ -354,9 +404,10 @@ bool TZodForm::StoppedByRefusal(const core::Refusal& refusal) {
 
 void TZodForm::ComposeProfile() {
     iconsCurrent_ = false;
+    shown_.reset();
     const std::string number(core::TrimBlanks(MaskEdit1->displayText().toStdString()));
-    const auto profile =
-        profile::ComposeProfile(number, services_.clock.Today(), services_.dateSettings.Read());
+    const core::Date today = services_.clock.Today();
+    const auto profile = profile::ComposeProfile(number, today, services_.dateSettings.Read());
     if (!profile.values && StoppedByRefusal(profile.values.refusal())) return;
     ShowRows(profile.rows);
     if (!profile.values) {
@@ -367,7 +418,29 @@ void TZodForm::ComposeProfile() {
     CurrentSex = profile.values->sexIndex;
     CurrentSign = profile.values->signIndex;
     iconsCurrent_ = true;
+    shown_ = *profile.values;
+    shownToday_ = today;
     ListBox2->viewport()->update();
+}
+
+void TZodForm::CopyProfile() {
+    if (!shown_) return;
+    QGuiApplication::clipboard()->setText(
+        FromUtf8(report::WriteTextReport(*shown_, ReportTime(services_.clock.Now()))));
+}
+
+void TZodForm::ShowBiorhythm() {
+    if (!shown_) return;
+    BiorhythmWindow chart(shown_->birth, shownToday_, this);
+    chart.exec();
+}
+
+void TZodForm::ListBox1DblClick(int index) {
+    // A continuation row belongs to the labelled row above it.
+    if (index < 0 || index >= rows_->rowCount()) return;
+    while (index > 0 && rows_->Label(index).isEmpty()) --index;
+    if (rows_->Label(index) == FromUtf8(profile::Label(profile::Field::CriticalDays)))
+        ShowBiorhythm();
 }
 
 void TZodForm::ShowAllSigns() {
@@ -417,14 +490,7 @@ void TZodForm::Button2Click() {
     CurrentSign = values->signIndex;
     ListBox2->viewport()->update();
 
-    const QLocale locale = QLocale::system();
-    const QDate date(now.date.year, now.date.month, now.date.day);
-    const QTime time(now.hour, now.minute, now.second);
-    const std::string nowText =
-        report::DateTimeLine((locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
-                              locale.toString(time, QLocale::LongFormat))
-                                 .toStdString(),
-                             now);
+    const std::string nowText = ReportTime(now);
     const auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
                                                     : report::WriteTextReport(*values, nowText));
     if (!bytes) {
@@ -456,8 +522,8 @@ int TZodForm::ListBox1MeasureItem(int) const {
     return ResultRowDelegate::kRowHeight;
 }
 
-void TZodForm::ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool selected) {
-    rowDelegate_->PaintRow(canvas, rows_->index(index), rect, ListBox1->palette(), selected);
+void TZodForm::ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool) {
+    rowDelegate_->PaintRow(canvas, rows_->index(index), rect, ListBox1->palette());
 }
 
 int TZodForm::ListBox2MeasureItem(int) const {

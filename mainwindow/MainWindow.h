@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/Date.h"
 #include "core/Result.h"
+#include "profile/ProfileValues.h"
 #include "profile/ResultRows.h"
 
 class QDialog;
@@ -17,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QListWidget;
+class QMenu;
 class QPainter;
 class QPixmap;
 class QPushButton;
@@ -78,6 +81,8 @@ class TZodForm : public QWidget {
     QListView* ListBox1;
     QFrame* Bevel1;
     PictureLabel* Image1;
+    // The result list's context menu: copy the profile, show the biorhythm chart.
+    QMenu* ListBox1Menu;
 
     // The 50 x 50 picture `index` of the image list (drawn on first use), rendered for a screen
     // of the given device pixel ratio.
@@ -91,6 +96,13 @@ class TZodForm : public QWidget {
     void ShowRows(const profile::ResultRows& rows);
     // The rows the list shows.
     const ResultListModel& Rows() const { return *rows_; }
+
+    // The shown person's profile as the text report's lines, to the clipboard (UTF-8).
+    void CopyProfile();
+    // The biorhythm chart of the shown person for the month the list shows.
+    void ShowBiorhythm();
+    // A double click on a row: the critical days' rows open the chart.
+    void ListBox1DblClick(int index);
 
     void Button1Click();
     void Button2Click();
@@ -130,6 +142,10 @@ class TZodForm : public QWidget {
     // The icons show the sign and sex of the number in the list only once it is fully composed;
     // after a refused date they stay blank instead of showing the previous person.
     bool iconsCurrent_ = false;
+    // The person whose profile the list shows, and the day it was composed on; nothing while
+    // the list shows no person.
+    std::optional<profile::ProfileValues> shown_;
+    core::Date shownToday_;
 };
 
 }  // namespace tavrix::mainwindow

@@ -9,10 +9,10 @@
 namespace tavrix::mainwindow {
 
 void ResultRowDelegate::PaintRow(QPainter& canvas, const QModelIndex& index, const QRect& rect,
-                                 const QPalette& palette, bool selected) const {
+                                 const QPalette& palette) const {
     const QString label = index.data(ResultListModel::LabelRole).toString();
     const QString value = index.data(ResultListModel::ValueRole).toString();
-    const QColor fill = palette.color(selected ? QPalette::Highlight : QPalette::Base);
+    const QColor fill = palette.color(QPalette::Base);
     canvas.fillRect(rect, fill);
 
     // Edges as the old canvas counts them: Right and Bottom lie just outside the rectangle.
@@ -25,7 +25,7 @@ void ResultRowDelegate::PaintRow(QPainter& canvas, const QModelIndex& index, con
     canvas.drawLine(left + w, top, left + w, bottom - 1);
 
     // Texts on an opaque ground of the fill colour, not clipped to their columns.
-    canvas.setFont(ui::WindowFont(11));
+    canvas.setFont(ui::ColumnFont(11));
     canvas.setBackgroundMode(Qt::OpaqueMode);
     canvas.setBackground(fill);
     constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
@@ -39,8 +39,7 @@ void ResultRowDelegate::PaintRow(QPainter& canvas, const QModelIndex& index, con
 void ResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     painter->save();
-    PaintRow(*painter, index, option.rect, option.palette,
-             option.state.testFlag(QStyle::State_Selected));
+    PaintRow(*painter, index, option.rect, option.palette);
     painter->restore();
 }
 

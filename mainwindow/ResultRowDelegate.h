@@ -15,9 +15,10 @@ class ResultRowDelegate final : public QStyledItemDelegate {
     ResultRowDelegate(std::function<int()> labelColumn, QObject* parent)
         : QStyledItemDelegate(parent), labelColumn_(std::move(labelColumn)) {}
 
-    // Paints the row on the list's base colour, or on the highlight when `selected`.
+    // Paints the row on the list's base colour. A row is never highlighted: brown text on the
+    // highlight colour cannot be read.
     void PaintRow(QPainter& canvas, const QModelIndex& index, const QRect& rect,
-                  const QPalette& palette, bool selected) const;
+                  const QPalette& palette) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

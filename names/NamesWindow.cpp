@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -11,6 +12,20 @@
 #include "ui/Fonts.h"
 
 namespace tavrix::names {
+namespace {
+
+// The application's style, with drop-down lists that drop a list of their visible count.
+class ListDropDownStyle final : public QProxyStyle {
+  public:
+    explicit ListDropDownStyle(QObject* owner) { setParent(owner); }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+}  // namespace
 
 TNameForm::TNameForm(QWidget* parent) : QDialog(parent) {
     ui::SetUpFixedDialog(*this, QStringLiteral("NameForm"), QStringLiteral("Имена"), {176, 177});
@@ -24,6 +39,8 @@ TNameForm::TNameForm(QWidget* parent) : QDialog(parent) {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(8, 24, 161, 21);
     ComboBox1->setMaxVisibleItems(16);
+    // Some styles drop a list down as a menu as tall as the screen and ignore that count.
+    ComboBox1->setStyle(new ListDropDownStyle(ComboBox1));
     ComboBox1->installEventFilter(this);
 
     Label2 = new QLabel(QStringLiteral("Произход/Значение:"), this);
@@ -40,6 +57,10 @@ TNameForm::TNameForm(QWidget* parent) : QDialog(parent) {
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->installEventFilter(this);
 
+    // What screen readers call the list and the text: their labels.
+    ComboBox1->setAccessibleName(QStringLiteral("Име"));
+    Label1->setBuddy(ComboBox1);  // on Linux a drop-down list is named by its label
+    Memo1->setAccessibleName(QStringLiteral("Произход/Значение"));
     setTabOrder(ComboBox1, Memo1);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     FormCreate();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "astro/Horoscopes.h"
 #include "astro/Numbers.h"
@@ -181,6 +184,52 @@ TEST(CriticalDays, StayWithinTheMonth) {
         const auto text = CriticalDays({1990, 1, birth}, {2026, 4, 1});
         EXPECT_EQ(text.find(" 31"), std::string::npos) << text;
     }
+}
+
+// The days as numbers, which the biorhythm chart marks: the same days the text lists.
+TEST(CriticalDays, AsNumbers) {
+    struct Case {
+        tavrix::core::Date birth, month;
+        int daysBefore;
+        std::array<std::vector<int>, 3> days;
+    } cases[] = {
+        {{1980, 2, 15}, {2005, 3, 1}, 9146, {{{9, 20}, {11, 25}, {13, 29}}}},
+        {{1980, 2, 20}, {2005, 3, 1}, 9141, {{{3, 14, 25}, {2, 16, 30}, {1, 18}}}},
+        {{2023, 2, 1}, {2023, 2, 1}, 0, {{{1, 13, 24}, {1, 15}, {1, 18}}}},
+    };
+    for (const auto& c : cases) {
+        const auto got = CriticalDaysOfMonth(c.birth, c.month);
+        EXPECT_EQ(got.daysBefore, c.daysBefore);
+        EXPECT_EQ(got.days, c.days);
+    }
+}
+
+// Against the cycles themselves: a day is listed only where its cycle starts afresh or is half
+// a period from a fresh start, and every fresh start of the month is listed.
+TEST(CriticalDays, NumbersFollowTheCycles) {
+    for (int birthDay = 1; birthDay <= 31; ++birthDay)
+        for (int month = 1; month <= 12; ++month) {
+            const tavrix::core::Date today{2025, month, 17};
+            const auto got = CriticalDaysOfMonth({1990, 1, birthDay}, today);
+            const int lastDay = tavrix::core::DaysInMonth(2025, month);
+            for (std::size_t c = 0; c < 3; ++c) {
+                const auto [period, half] = kBiorhythmCycles[c];
+                const std::vector<int>& days = got.days[c];
+                ASSERT_FALSE(days.empty());
+                EXPECT_TRUE(std::is_sorted(days.begin(), days.end()));
+                for (int day = 1; day <= lastDay; ++day) {
+                    const int phase = (got.daysBefore + day - 1) % period;
+                    const bool listed = std::find(days.begin(), days.end(), day) != days.end();
+                    if (phase == 0) {
+                        EXPECT_TRUE(listed) << birthDay << ' ' << month << ' ' << day;
+                    }
+                    if (listed) {
+                        EXPECT_TRUE(phase == 0 || phase == half || phase == period - half);
+                    }
+                }
+                EXPECT_LE(days.back(), lastDay);
+            }
+        }
 }
 
 // Every day of a leap year, against every current month of that year and the next: no

@@ -129,9 +129,10 @@ TEST(MainWindow, DeletingADigitChangesNothing) {
 TEST(MainWindow, TheBonusCodeListsAllSigns) {
     Window w;
     w.Type("8002154530");
+    w.form.MaskEdit1->clear();
+    // The second round types into the field as the listing left it.
     for (int round = 0; round < 2; ++round) {
         w.prompts.Clear();
-        w.form.MaskEdit1->clear();
         w.Type("5184739260");
         EXPECT_EQ(w.prompts.messages, QStringList{"Бонус - всички зодии!\n"});
         EXPECT_EQ(w.form.MaskEdit1->text(), "");

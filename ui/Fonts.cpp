@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QFontInfo>
 #include <QPalette>
 #include <QStringList>
+
+#include "ui/Placement.h"
 
 namespace tavrix::ui {
 
@@ -19,6 +22,13 @@ QFont WindowFont(int pixels, bool bold) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(pixels);
     font.setBold(bold);
+    return font;
+}
+
+QFont ColumnFont(int pixels) {
+    QFont font = WindowFont(pixels);
+    if (QFontInfo(font).family() != font.family())
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.3 * pixels / 11.0);
     return font;
 }
 
@@ -38,6 +48,7 @@ void SetUpFixedDialog(QDialog& dialog, const QString& objectName, const QString&
     dialog.setFixedSize(size);
     PaintWindowGrey(dialog);
     dialog.setFont(WindowFont());
+    CentreOnParentAtEveryShowing(dialog);
 }
 
 }  // namespace tavrix::ui

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 #include <exception>
 
@@ -28,20 +30,32 @@ bool QtPrompts::YesNo(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+QString QtPrompts::FirstSaveFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
 std::optional<QString> QtPrompts::SaveFileName(const QString& title, const QString& suggested,
                                                const QStringList& filters, int* chosenFilter) {
-    QFileDialog dialog(QApplication::activeWindow(), title, suggested);
+    const QString folder = saveFolder_.isEmpty() ? FirstSaveFolder() : saveFolder_;
+    QFileDialog dialog(QApplication::activeWindow(), title, QDir(folder).filePath(suggested));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog, so it speaks the program's language wherever it runs.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(filters);
-    if (chosenFilter && *chosenFilter >= 0 && *chosenFilter < filters.size())
+    if (filters == saveFilters_ && filters.contains(saveFilter_))
+        dialog.selectNameFilter(saveFilter_);
+    else if (chosenFilter && *chosenFilter >= 0 && *chosenFilter < filters.size())
         dialog.selectNameFilter(filters[*chosenFilter]);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    if (chosenFilter)
-        *chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-    return dialog.selectedFiles().front();
+    const QString chosen = dialog.selectedFiles().front();
+    saveFolder_ = QFileInfo(chosen).absolutePath();
+    saveFilters_ = filters;
+    saveFilter_ = dialog.selectedNameFilter();
+    if (chosenFilter) *chosenFilter = static_cast<int>(filters.indexOf(saveFilter_));
+    return chosen;
 }
 
 void QtPrompts::Open(const QString& fileOrUrl) {

@@ -24,7 +24,8 @@ class Prompts {
     // A save dialog with the title, the proposed name and the filters ("Html files (*.htm)");
     // nothing when cancelled. `chosenFilter` brings the filter to select (0 = the first) and
     // takes back the one chosen. It does not ask about replacing a file: the caller does, once
-    // it knows the file's final name.
+    // it knows the file's final name. Within a run the dialog opens where the last one was
+    // accepted, with the filter chosen there when the filters are the same.
     virtual std::optional<QString> SaveFileName(const QString& title, const QString& suggested,
                                                 const QStringList& filters, int* chosenFilter) = 0;
     // Opens a file or a web page with the desktop's default program.
@@ -34,12 +35,20 @@ class Prompts {
 // Message boxes captioned "Tavrix", the desktop's file dialog and its default programs.
 class QtPrompts final : public Prompts {
   public:
+    // The save dialog's first folder: the user's documents, or home when there are none.
+    static QString FirstSaveFolder();
+
     void Message(const QString& text) override;
     void Error(const QString& text) override;
     bool YesNo(const QString& text) override;
     std::optional<QString> SaveFileName(const QString& title, const QString& suggested,
                                         const QStringList& filters, int* chosenFilter) override;
     void Open(const QString& fileOrUrl) override;
+
+  private:
+    QString saveFolder_;       // where the last save dialog was accepted
+    QStringList saveFilters_;  // its filters
+    QString saveFilter_;       // and the one chosen there
 };
 
 // Runs an event handler so that nothing it throws crosses the event loop: an unexpected error
