@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "core/CivilNumber.h"
+#include "astro/Numbers.h"
+#include "core/Calendar.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "generator/Generation.h"
@@ -126,6 +128,29 @@ EMSCRIPTEN_KEEPALIVE int tavrix_enter(const char* field, int year, int month, in
     answer.sign = composed.values->signIndex;
     answer.sex = composed.values->sexIndex;
     return kProfile;
+}
+
+// The biorhythm chart of the field's number for today's month: the very critical days its
+// profile's "Критични дни" row lists, for the page to mark on the curves it draws. Returns 0
+// with the text "daysBefore\nthe month's length\n" and then one line for each cycle, in the
+// order of astro::kBiorhythmCycles, its days separated by blanks; 1 when the number has no
+// birth date to count from.
+EMSCRIPTEN_KEEPALIVE int tavrix_biorhythm(const char* field, int year, int month, int day) {
+    answer = {};
+    const auto checked = core::CheckCivilNumber(field ? field : "");
+    if (!checked) return 1;
+    const core::Date today{year, month, day};
+    const astro::CriticalDayNumbers numbers = astro::CriticalDaysOfMonth(checked->date, today);
+    answer.text = std::to_string(numbers.daysBefore) + '\n' +
+                  std::to_string(core::DaysInMonth(year, month));
+    for (const auto& days : numbers.days) {
+        answer.text += '\n';
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            if (i) answer.text += ' ';
+            answer.text += std::to_string(days[i]);
+        }
+    }
+    return 0;
 }
 
 // Whether the field holds a number worth saving; 0 with the message to show when not.
