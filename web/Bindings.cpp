@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/CivilNumber.h"
 #include "astro/Numbers.h"
 #include "core/Calendar.h"
+#include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "generator/Generation.h"
@@ -132,17 +132,19 @@ EMSCRIPTEN_KEEPALIVE int tavrix_enter(const char* field, int year, int month, in
 
 // The biorhythm chart of the field's number for today's month: the very critical days its
 // profile's "Критични дни" row lists, for the page to mark on the curves it draws. Returns 0
-// with the text "daysBefore\nthe month's length\n" and then one line for each cycle, in the
-// order of astro::kBiorhythmCycles, its days separated by blanks; 1 when the number has no
-// birth date to count from.
+// with the lines: daysBefore, the month's length, the chart's title ("Януари 2025 г."), then
+// one for each cycle in the order of astro::kBiorhythmCycles, its days separated by blanks; 1
+// when the number has no birth date to count from or today is no date.
 EMSCRIPTEN_KEEPALIVE int tavrix_biorhythm(const char* field, int year, int month, int day) {
     answer = {};
     const auto checked = core::CheckCivilNumber(field ? field : "");
-    if (!checked) return 1;
     const core::Date today{year, month, day};
+    if (!checked || !core::DateExists(today)) return 1;
     const astro::CriticalDayNumbers numbers = astro::CriticalDaysOfMonth(checked->date, today);
     answer.text = std::to_string(numbers.daysBefore) + '\n' +
-                  std::to_string(core::DaysInMonth(year, month));
+                  std::to_string(core::DaysInMonth(year, month)) + '\n';
+    answer.text.append(core::MonthNames[static_cast<std::size_t>(month)]);
+    answer.text += ' ' + std::to_string(year) + " г.";
     for (const auto& days : numbers.days) {
         answer.text += '\n';
         for (std::size_t i = 0; i < days.size(); ++i) {

@@ -17,6 +17,7 @@ const SIGN_NAMES = ['Овен', 'Телец', 'Близнаци', 'Рак', 'Л�
 const Kind = { Nothing: 0, Profile: 1, AllSigns: 2, Refused: 3, NoSuchDate: 4, Reset: 5 };
 
 let tavrix = null;  // the module, once loaded
+let shown = null;   // the number whose profile the list shows and the day it was shown for
 const dateSettings = browserDateSettings();
 
 // ---- The module's calls ------------------------------------------------------------------
@@ -121,6 +122,25 @@ function hideIcons() {
 function resetResults() {
     hideIcons();
     showRows([]);
+    shown = null;
+}
+
+// The "Критични дни" row opens the biorhythm chart, by a tap, a click or Enter.
+const CRITICAL_DAYS_LABEL = 'Критични дни';
+
+// The row and the rows without a label that continue it.
+function offerChart() {
+    let inRow = false;
+    for (const tr of rowsBody().rows) {
+        const label = tr.cells[0].textContent;
+        if (label !== '') inRow = label === CRITICAL_DAYS_LABEL;
+        if (!inRow) continue;
+        tr.className = 'opens-chart';
+        tr.title = 'Биоритъм';
+        if (label === '') continue;
+        tr.tabIndex = 0;
+        tr.setAttribute('aria-haspopup', 'dialog');
+    }
 }
 
 // ---- The number field --------------------------------------------------------------------
@@ -152,6 +172,8 @@ function numberChanged() {
         case Kind.Profile:
             showRows(linesOf(answerText()));
             showIcons(tavrix._tavrix_sign(), tavrix._tavrix_sex());
+            shown = { number: digits, today: t };
+            offerChart();
             break;
         case Kind.AllSigns: {
             const rows = linesOf(answerText());
@@ -166,6 +188,7 @@ function numberChanged() {
         case Kind.NoSuchDate:
             showRows(linesOf(answerText()));
             hideIcons();
+            shown = null;
             showMessage(answerMessage());
             break;
         case Kind.Reset:
@@ -334,6 +357,137 @@ function openNames() {
     $('names-search').focus();
 }
 
+// ---- The biorhythm chart -----------------------------------------------------------------
+
+// The desktop chart's cycles, colours and legend, in the order the module lists the days.
+const CYCLES = [
+    { period: 23, name: 'физически', colour: 'rgb(200, 30, 30)', radius: 6 },
+    { period: 28, name: 'емоционален', colour: 'rgb(20, 130, 50)', radius: 5 },
+    { period: 33, name: 'интелектуален', colour: 'rgb(30, 70, 200)', radius: 4 },
+];
+const CHART = { width: 464, height: 284, left: 26, top: 28, right: 12, bottom: 74 };
+
+function svg(name, attributes = {}, text = '') {
+    const element = document.createElementNS('http://www.w3.org/2000/svg', name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
+    if (text) element.textContent = text;
+    return element;
+}
+
+// The chart of the month `today` lies in. The critical days come from the module; the curves
+// are drawn from the days between the birth and the first of the month.
+function drawChart(number, today) {
+    if (call('tavrix_biorhythm', number, today.year, today.month, today.day) !== 0) return null;
+    const [before, length, title, ...lists] = answerText().split('\n');
+    const daysBefore = Number(before);
+    const lastDay = Number(length);
+    const critical = lists.map((line) => (line === '' ? [] : line.split(' ').map(Number)));
+
+    const { width, height } = CHART;
+    const plot = {
+        left: CHART.left, top: CHART.top,
+        right: width - CHART.right, bottom: height - CHART.bottom,
+    };
+    const axis = (plot.top + plot.bottom) / 2;
+    const xOf = (day) => plot.left + ((day - 1) * (plot.right - plot.left)) / (lastDay - 1);
+    // Day D lies daysBefore + D - 1 days after the birth, where every cycle begins rising.
+    const yOf = (cycle, day) => axis - Math.sin((2 * Math.PI * (daysBefore + day - 1)) /
+                                                CYCLES[cycle].period) * (plot.bottom - plot.top) / 2;
+    const round = (v) => Math.round(v * 100) / 100;
+
+    const chart = svg('svg', {
+        viewBox: `0 0 ${width} ${height}`, width, height, role: 'img',
+        'aria-label': `Биоритъм за ${title}`,
+    });
+    chart.append(svg('rect', { width, height, fill: '#fff' }));
+    chart.append(svg('text', { class: 'title', x: width / 2, y: 16, 'text-anchor': 'middle' }, title));
+
+    // The scale: the axis, the highs and lows, a tick for every day, the number of every fifth.
+    for (const y of [plot.top, plot.bottom])
+        chart.append(svg('line', { x1: plot.left, y1: y, x2: plot.right, y2: y,
+                                   stroke: 'rgb(225, 225, 225)', 'stroke-dasharray': '3 3' }));
+    chart.append(svg('line', { x1: plot.left, y1: axis, x2: plot.right, y2: axis, stroke: 'rgb(150, 150, 150)' }));
+    chart.append(svg('line', { x1: plot.left, y1: plot.top, x2: plot.left, y2: plot.bottom, stroke: 'rgb(150, 150, 150)' }));
+    for (const [y, sign] of [[plot.top, '+'], [axis, '0'], [plot.bottom, '−']])
+        chart.append(svg('text', { x: plot.left - 6, y: y + 4, 'text-anchor': 'end' }, sign));
+    for (let day = 1; day <= lastDay; ++day) {
+        const numbered = day === 1 || day % 5 === 0;
+        const x = round(xOf(day));
+        chart.append(svg('line', { x1: x, y1: plot.bottom, x2: x, y2: plot.bottom + (numbered ? 5 : 3),
+                                   stroke: 'rgb(150, 150, 150)' }));
+        if (numbered)
+            chart.append(svg('text', { x, y: plot.bottom + 17, 'text-anchor': 'middle' }, String(day)));
+    }
+
+    // Today.
+    const todayX = round(xOf(today.day));
+    chart.append(svg('line', { class: 'today', 'data-day': today.day, x1: todayX, y1: plot.top,
+                               x2: todayX, y2: plot.bottom, stroke: 'rgb(90, 90, 90)',
+                               'stroke-dasharray': '3 3' }));
+    chart.append(svg('text', { class: 'today', x: Math.min(Math.max(todayX, 14), width - 14),
+                               y: plot.top - 4, 'text-anchor': 'middle' }, 'днес'));
+
+    // The curves, through every whole day, then the critical days on them.
+    const steps = 8;  // points a day
+    CYCLES.forEach((cycle, c) => {
+        const points = [];
+        for (let i = 0; i <= (lastDay - 1) * steps; ++i) {
+            const day = 1 + i / steps;
+            points.push(`${round(xOf(day))},${round(yOf(c, day))}`);
+        }
+        chart.append(svg('polyline', { class: 'curve', 'data-cycle': c, points: points.join(' '),
+                                       fill: 'none', stroke: cycle.colour, 'stroke-width': 2 }));
+    });
+    CYCLES.forEach((cycle, c) => {
+        for (const day of critical[c] ?? [])
+            chart.append(svg('circle', { class: 'critical', 'data-cycle': c, 'data-day': day,
+                                         cx: round(xOf(day)), cy: round(yOf(c, day)),
+                                         r: cycle.radius, fill: cycle.colour }));
+    });
+
+    // The legend: two rows under the day numbers, each entry a sample and its words.
+    const row1 = plot.bottom + 30;
+    const row2 = row1 + 18;
+    const legend = svg('g', { class: 'legend' });
+    const entry = (x, row, sample, words) => {
+        legend.append(...sample);
+        const text = svg('text', { x: x + 21, y: row + 11 }, words);
+        legend.append(text);
+        return text;
+    };
+    // The entries of a row are placed once their words are measured, when the chart is shown.
+    const placed = [[], []];
+    CYCLES.forEach((cycle) => {
+        placed[0].push((x) => entry(x, row1, [svg('line', { x1: x, y1: row1 + 7, x2: x + 16, y2: row1 + 7,
+                                                            stroke: cycle.colour, 'stroke-width': 2 })],
+                                    `${cycle.name} (${cycle.period} дни)`));
+    });
+    placed[1].push((x) => entry(x, row2, [svg('circle', { cx: x + 8, cy: row2 + 7, r: 4, fill: '#000' })],
+                                'критичен ден'));
+    placed[1].push((x) => entry(x, row2, [svg('line', { x1: x + 8, y1: row2, x2: x + 8, y2: row2 + 14,
+                                                        stroke: 'rgb(90, 90, 90)', 'stroke-dasharray': '3 3' })],
+                                `днес, ${today.day}`));
+    chart.append(legend);
+    return { chart, placed };
+}
+
+function openChart() {
+    if (!tavrix || !shown) return;
+    const drawn = drawChart(shown.number, shown.today);
+    if (!drawn) return;
+    $('biorhythm-chart').replaceChildren(drawn.chart);
+    $('biorhythm').showModal();
+    // Each legend entry follows the words of the one before it, as measured now it is shown.
+    for (const row of drawn.placed) {
+        let x = 8;
+        for (const place of row) {
+            const text = place(x);
+            x += 21 + text.getComputedTextLength() + 16;
+        }
+    }
+    $('biorhythm-close').focus();
+}
+
 // ---- About -------------------------------------------------------------------------------
 
 function openAbout() {
@@ -365,6 +519,14 @@ function wire() {
         $('generator').close();
         putNumber(b.value);
     });
+    $('rows').addEventListener('click', (e) => {
+        if (e.target.closest('tr.opens-chart')) openChart();
+    });
+    $('rows').addEventListener('keydown', (e) => {
+        if (e.key !== 'Enter' || !e.target.closest('tr.opens-chart')) return;
+        e.preventDefault();
+        openChart();
+    });
     $('names-search').addEventListener('input', searchNames);
     $('names-list').addEventListener('click', (e) => {
         const b = e.target.closest('button');
@@ -373,7 +535,7 @@ function wire() {
     // Back to the number field once the last window closes. Chromium gives the focus back
     // itself, but after a click on a button of the window its caret does not take keys until
     // the field is focused anew.
-    for (const id of ['generator', 'names', 'about', 'message', 'save-box'])
+    for (const id of ['generator', 'names', 'about', 'biorhythm', 'message', 'save-box'])
         $(id).addEventListener('close', () => {
             if (document.querySelector('dialog[open]')) return;
             field().blur();
