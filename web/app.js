@@ -403,10 +403,10 @@ function drawChart(number, today) {
     chart.append(svg('text', { class: 'title', x: width / 2, y: 16, 'text-anchor': 'middle' }, title));
 
     // The scale: the axis, the highs and lows, a tick for every day, the number of every fifth.
-    for (const y of [plot.top, plot.bottom])
-        chart.append(svg('line', { x1: plot.left, y1: y, x2: plot.right, y2: y,
+    for (const [y, name] of [[plot.top, 'high'], [plot.bottom, 'low']])
+        chart.append(svg('line', { class: name, x1: plot.left, y1: y, x2: plot.right, y2: y,
                                    stroke: 'rgb(225, 225, 225)', 'stroke-dasharray': '3 3' }));
-    chart.append(svg('line', { x1: plot.left, y1: axis, x2: plot.right, y2: axis, stroke: 'rgb(150, 150, 150)' }));
+    chart.append(svg('line', { class: 'axis', x1: plot.left, y1: axis, x2: plot.right, y2: axis, stroke: 'rgb(150, 150, 150)' }));
     chart.append(svg('line', { x1: plot.left, y1: plot.top, x2: plot.left, y2: plot.bottom, stroke: 'rgb(150, 150, 150)' }));
     for (const [y, sign] of [[plot.top, '+'], [axis, '0'], [plot.bottom, '−']])
         chart.append(svg('text', { x: plot.left - 6, y: y + 4, 'text-anchor': 'end' }, sign));

@@ -1,7 +1,7 @@
 // The web edition in a real browser (Debian's Chromium, headless), checked against tavrix-cli:
 // the rows a typed number shows, the refusals, the bonus listing, both reports byte for byte,
-// the generator, the names dictionary and the About text; and that the page asks for nothing
-// outside its own origin, logs no error and keeps nothing.
+// the generator, the names dictionary, the biorhythm chart and the About text; and that the page
+// asks for nothing outside its own origin, logs no error and keeps nothing.
 //
 // Run by scripts/web-test.sh after building the site (build-web/site) and the command line
 // (build/cli/tavrix-cli). Screenshots go to build-web/test-artifacts.
@@ -318,6 +318,132 @@ describe('the names dictionary', () => {
         assert.equal(await page.textContent('#names-meaning'), 'Адриан е името на известен римски император.');
         await page.keyboard.press('Escape');
         assert.equal(await page.locator('#names[open]').count(), 0);
+        await page.close();
+    });
+});
+
+describe('the biorhythm chart', () => {
+    // The desktop chart's legend words and colours, read from its source.
+    const desktop = fs.readFileSync(path.join(repoRoot, 'mainwindow/BiorhythmWindow.cpp'), 'utf8');
+    const colours = [...desktop.match(/colours\{([^}]*)\}/)[1].matchAll(/QColor\((\d+), (\d+), (\d+)\)/g)]
+        .map((m) => `rgb(${m[1]}, ${m[2]}, ${m[3]})`);
+    const names = [...desktop.match(/kCycleNames\{([^}]*)\}/)[1].matchAll(/"([^"]+)"/g)].map((m) => m[1]);
+    const periods = [23, 28, 33];
+    const halves = [11, 14, 16];
+
+    // The days a "Критични дни" row lists, with the rows that continue it, per cycle.
+    function listedDays(rows) {
+        const first = rows.findIndex((r) => r.startsWith('Критични дни|'));
+        let text = rows[first].slice(rows[first].indexOf('|') + 1);
+        for (let i = first + 1; i < rows.length && rows[i].startsWith('|'); ++i) text += rows[i].slice(1);
+        const m = /физическо: ([\d, ]*?)\s*емоционално: ([\d, ]*?)\s*интелектуално: ([\d, ]*)$/.exec(text);
+        assert.ok(m, `the row reads ${text}`);
+        return m.slice(1).map((list) => list.split(',').map((d) => d.trim()).filter(Boolean).map(Number));
+    }
+
+    // The number, its birth date and today: an ordinary month, a leap February ending today,
+    // a 30-day month on its first day.
+    const cases = [
+        ['8002154530', '1980-02-15', '2025-01-10'],
+        [withCheckDigit('840229094'), '1984-02-29', '2024-02-29'],
+        [withCheckDigit('500305905'), '1950-03-05', '2025-04-01'],
+    ];
+    for (const [number, birth, today] of cases) {
+        test(`${number} on ${today}: the curves, the critical days of its row, today`, async () => {
+            const cli = runCli(['profile', number, '--today', today]);
+            assert.equal(cli.status, 0);
+            const expected = listedDays(cli.lines);
+            const page = await openPage(browser.context, `today=${today}`);
+            await typeNumber(page, number);
+            assert.deepEqual(listedDays(await shownRows(page)), expected);
+
+            // A click on the row opens the chart.
+            await page.click('#rows tr.opens-chart td.label');
+            await page.waitForSelector('#biorhythm[open]');
+            const chart = await page.$eval('#biorhythm svg', (svg) => {
+                const attr = (el, name) => Number(el.getAttribute(name));
+                const points = (el) => el.getAttribute('points').split(' ').map((p) => p.split(',').map(Number));
+                return {
+                    caption: document.getElementById('biorhythm-caption').textContent,
+                    axis: attr(svg.querySelector('line.axis'), 'y1'),
+                    high: attr(svg.querySelector('line.high'), 'y1'),
+                    curves: [...svg.querySelectorAll('polyline.curve')].map((c) => ({
+                        cycle: attr(c, 'data-cycle'), colour: c.getAttribute('stroke'), points: points(c),
+                    })),
+                    marks: [...svg.querySelectorAll('circle.critical')].map((c) => ({
+                        cycle: attr(c, 'data-cycle'), day: attr(c, 'data-day'),
+                        x: attr(c, 'cx'), y: attr(c, 'cy'), colour: c.getAttribute('fill'),
+                    })),
+                    today: [...svg.querySelectorAll('line.today')].map((l) => ({ day: attr(l, 'data-day'), x: attr(l, 'x1') })),
+                    legend: [...svg.querySelectorAll('.legend text')].map((t) => t.textContent),
+                    legendColours: [...svg.querySelectorAll('.legend line[stroke-width]')].map((l) => l.getAttribute('stroke')),
+                };
+            });
+            assert.equal(chart.caption, 'Биоритъм');
+            const [year, month, day] = today.split('-').map(Number);
+            const daysBefore = (Date.UTC(year, month - 1, 1) - Date.parse(`${birth}T00:00:00Z`)) / 86400000;
+            const lastDay = new Date(Date.UTC(year, month, 0)).getUTCDate();
+
+            // Each curve rises from the axis at the birth: at day D it stands at
+            // sin(2π·(days from the birth to day D) / period), once from the first to the last day.
+            assert.deepEqual(chart.curves.map((c) => c.colour), colours);
+            const half = chart.axis - chart.high;
+            const wholeDays = chart.curves.map((c) => c.points.filter((_, i) => i % 8 === 0));
+            for (const [c, points] of wholeDays.entries()) {
+                assert.equal(points.length, lastDay, `cycle ${c}: a point for every day`);
+                for (const [i, [, y]] of points.entries()) {
+                    const value = Math.sin((2 * Math.PI * (daysBefore + i)) / periods[c]);
+                    assert.ok(Math.abs(y - (chart.axis - value * half)) < 0.02, `cycle ${c}, day ${i + 1}`);
+                }
+            }
+
+            // The marks: on each curve, the days its row lists, each a fresh start or half a
+            // period (rounded down) before or after one, drawn on the curve at that day in the curve's colour.
+            const marked = [0, 1, 2].map((c) => chart.marks.filter((m) => m.cycle === c).map((m) => m.day));
+            assert.deepEqual(marked, expected);
+            for (const m of chart.marks) {
+                const p = periods[m.cycle];
+                assert.ok([0, halves[m.cycle], p - halves[m.cycle]].includes((daysBefore + m.day - 1) % p),
+                          `day ${m.day} is critical for cycle ${m.cycle}`);
+                assert.deepEqual([m.x, m.y], wholeDays[m.cycle][m.day - 1], `the mark of day ${m.day}`);
+                assert.equal(m.colour, colours[m.cycle]);
+            }
+
+            // Today is marked at its day.
+            assert.equal(chart.today.length, 1);
+            assert.equal(chart.today[0].day, day);
+            assert.equal(chart.today[0].x, wholeDays[0][day - 1][0]);
+            assert.deepEqual(chart.legend, [
+                ...names.map((name, c) => `${name} (${periods[c]} дни)`), 'критичен ден', `днес, ${day}`]);
+            assert.deepEqual(chart.legendColours, colours);
+            await page.screenshot({ path: path.join(artifactsDir, `biorhythm-${number}.png`) });
+
+            // Esc closes it; Enter on the focused row opens it again, the close button closes it.
+            await page.keyboard.press('Escape');
+            assert.equal(await page.locator('#biorhythm[open]').count(), 0);
+            await page.focus('#rows tr.opens-chart[tabindex="0"]');
+            await page.keyboard.press('Enter');
+            await page.waitForSelector('#biorhythm[open]');
+            await page.click('#biorhythm-close');
+            assert.equal(await page.locator('#biorhythm[open]').count(), 0);
+            await page.close();
+        });
+    }
+
+    test('only a shown profile offers the chart', async () => {
+        const page = await openPage(browser.context);
+        const offered = () => page.locator('#rows tr.opens-chart').count();
+        await typeNumber(page, '8002154530');
+        assert.ok((await offered()) >= 1);
+        // A continuation of the row opens the chart as well.
+        await page.locator('#rows tr.opens-chart').last().click();
+        await page.waitForSelector('#biorhythm[open]');
+        await page.keyboard.press('Escape');
+        for (const typed of ['8002154531', BONUS]) {
+            await typeNumber(page, typed);
+            await takeMessage(page);
+            assert.equal(await offered(), 0, typed);
+        }
         await page.close();
     });
 });
