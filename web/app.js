@@ -424,7 +424,7 @@ function drawChart(number, today) {
     chart.append(svg('line', { class: 'today', 'data-day': today.day, x1: todayX, y1: plot.top,
                                x2: todayX, y2: plot.bottom, stroke: 'rgb(90, 90, 90)',
                                'stroke-dasharray': '3 3' }));
-    chart.append(svg('text', { class: 'today', x: Math.min(Math.max(todayX, 14), width - 14),
+    chart.append(svg('text', { class: 'today', x: Math.min(Math.max(todayX, 18), width - 18),
                                y: plot.top - 4, 'text-anchor': 'middle' }, 'днес'));
 
     // The curves, through every whole day, then the critical days on them.
@@ -445,30 +445,30 @@ function drawChart(number, today) {
                                          r: cycle.radius, fill: cycle.colour }));
     });
 
-    // The legend: two rows under the day numbers, each entry a sample and its words.
-    const row1 = plot.bottom + 30;
-    const row2 = row1 + 18;
+    // The legend under the day numbers: the curves on one row, the marks on the next, each
+    // entry a sample and its words. An entry that does not fit starts a row of its own.
     const legend = svg('g', { class: 'legend' });
-    const entry = (x, row, sample, words) => {
-        legend.append(...sample);
+    const entry = (sample, words) => (x, row) => {
+        legend.append(...sample(x, row));
         const text = svg('text', { x: x + 21, y: row + 11 }, words);
         legend.append(text);
         return text;
     };
-    // The entries of a row are placed once their words are measured, when the chart is shown.
-    const placed = [[], []];
-    CYCLES.forEach((cycle) => {
-        placed[0].push((x) => entry(x, row1, [svg('line', { x1: x, y1: row1 + 7, x2: x + 16, y2: row1 + 7,
-                                                            stroke: cycle.colour, 'stroke-width': 2 })],
-                                    `${cycle.name} (${cycle.period} дни)`));
-    });
-    placed[1].push((x) => entry(x, row2, [svg('circle', { cx: x + 8, cy: row2 + 7, r: 4, fill: '#000' })],
-                                'критичен ден'));
-    placed[1].push((x) => entry(x, row2, [svg('line', { x1: x + 8, y1: row2, x2: x + 8, y2: row2 + 14,
-                                                        stroke: 'rgb(90, 90, 90)', 'stroke-dasharray': '3 3' })],
-                                `днес, ${today.day}`));
+    const rows = [
+        CYCLES.map((cycle) => entry((x, row) => [svg('line', {
+            x1: x, y1: row + 7, x2: x + 16, y2: row + 7, stroke: cycle.colour, 'stroke-width': 2,
+        })], `${cycle.name} (${cycle.period} дни)`)),
+        [
+            entry((x, row) => [svg('circle', { cx: x + 8, cy: row + 7, r: 4, fill: '#000' })],
+                  'критичен ден'),
+            entry((x, row) => [svg('line', {
+                x1: x + 8, y1: row, x2: x + 8, y2: row + 14, stroke: 'rgb(90, 90, 90)',
+                'stroke-dasharray': '3 3',
+            })], `днес, ${today.day}`),
+        ],
+    ];
     chart.append(legend);
-    return { chart, placed };
+    return { chart, legend: rows, top: plot.bottom + 30 };
 }
 
 function openChart() {
@@ -477,14 +477,29 @@ function openChart() {
     if (!drawn) return;
     $('biorhythm-chart').replaceChildren(drawn.chart);
     $('biorhythm').showModal();
-    // Each legend entry follows the words of the one before it, as measured now it is shown.
-    for (const row of drawn.placed) {
+    // The legend's words are measured once shown; the chart grows when it needs more rows.
+    const { width } = CHART;
+    let row = drawn.top;
+    for (const entries of drawn.legend) {
         let x = 8;
-        for (const place of row) {
-            const text = place(x);
+        for (const place of entries) {
+            let text = place(x, row);
+            const right = x + 21 + text.getComputedTextLength();
+            if (x > 8 && right > width - 4) {
+                text.previousSibling.remove();
+                text.remove();
+                x = 8;
+                row += 18;
+                text = place(x, row);
+            }
             x += 21 + text.getComputedTextLength() + 16;
         }
+        row += 18;
     }
+    const height = Math.max(CHART.height, row + 8);
+    drawn.chart.setAttribute('viewBox', `0 0 ${width} ${height}`);
+    drawn.chart.setAttribute('height', String(height));
+    drawn.chart.firstChild.setAttribute('height', String(height));
     $('biorhythm-close').focus();
 }
 

@@ -376,6 +376,11 @@ describe('the biorhythm chart', () => {
                     })),
                     today: [...svg.querySelectorAll('line.today')].map((l) => ({ day: attr(l, 'data-day'), x: attr(l, 'x1') })),
                     legend: [...svg.querySelectorAll('.legend text')].map((t) => t.textContent),
+                    legendInside: [...svg.querySelectorAll('.legend text')].every((t) => {
+                        const box = t.getBBox();
+                        const view = svg.viewBox.baseVal;
+                        return box.x + box.width <= view.width && box.y + box.height <= view.height;
+                    }),
                     legendColours: [...svg.querySelectorAll('.legend line[stroke-width]')].map((l) => l.getAttribute('stroke')),
                 };
             });
@@ -416,6 +421,7 @@ describe('the biorhythm chart', () => {
             assert.deepEqual(chart.legend, [
                 ...names.map((name, c) => `${name} (${periods[c]} дни)`), 'критичен ден', `днес, ${day}`]);
             assert.deepEqual(chart.legendColours, colours);
+            assert.ok(chart.legendInside, 'the legend fits in the chart');
             await page.screenshot({ path: path.join(artifactsDir, `biorhythm-${number}.png`) });
 
             // Esc closes it; Enter on the focused row opens it again, the close button closes it.
