@@ -115,7 +115,9 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event) {
 void NumberField::dropEvent(QDropEvent* event) {
     if (!event->mimeData()->hasText()) return QLineEdit::dropEvent(event);
     PasteDigits(event->mimeData()->text());
-    event->acceptProposedAction();
+    // A copy: the text dragged in from elsewhere stays where it came from.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 }  // namespace tavrix::mainwindow

@@ -124,9 +124,9 @@ TEST(NamesWindow, TheDropDownShowsSixteenNames) {
     tavrix::names::TNameForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.ComboBox1->showPopup();
+    QTest::mouseClick(form.ComboBox1, Qt::LeftButton);  // drops the list down
     QAbstractItemView* view = form.ComboBox1->view();
-    ASSERT_TRUE(view->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return view->isVisible(); }));
     const int rowHeight = view->sizeHintForRow(0);
     ASSERT_GT(rowHeight, 0);
     EXPECT_EQ(view->viewport()->height() / rowHeight, 16);

@@ -7,9 +7,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstring>
 
 #include "GuiHelpers.h"
 #include "app/WindowSet.h"
@@ -106,7 +108,7 @@ TEST(NumberEntry, TabIntoAFilledFieldSelectsTheNumber) {
     }
 }
 
-// A paste keeps the digits only; ten of them are analysed as a typed number.
+// A paste (or a drop) keeps the digits only; ten of them are analysed as a typed number.
 TEST(NumberEntry, APasteKeepsTheDigits) {
     struct Case {
         const char* clipboard;
@@ -117,8 +119,8 @@ TEST(NumberEntry, APasteKeepsTheDigits) {
         {"800215 4530", "8002154530", true}, {"8002154530\n", "8002154530", true},
         {"800-215", "800215    ", false},    {"без цифри", "          ", false},
     };
-    enum class Way { CtrlV, ShiftInsert, Menu };
-    for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::Menu})
+    enum class Way { CtrlV, ShiftInsert, Menu, Drop };
+    for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::Menu, Way::Drop})
         for (const auto& c : cases) {
             MainWindowUnderTest w;
             QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
@@ -134,6 +136,17 @@ TEST(NumberEntry, APasteKeepsTheDigits) {
                 auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
                 ASSERT_NE(paste, nullptr);
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+            }
+            if (way == Way::Drop) {
+                QMimeData dragged;
+                dragged.setText(QString::fromUtf8(c.clipboard));
+                QDragEnterEvent enter(QPoint(20, 10), Qt::CopyAction | Qt::MoveAction, &dragged,
+                                      Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(field, &enter);
+                QDropEvent drop(QPointF(20, 10), Qt::CopyAction | Qt::MoveAction, &dragged,
+                                Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(field, &drop);
+                EXPECT_EQ(drop.dropAction(), Qt::CopyAction);  // the source keeps its text
             }
             EXPECT_EQ(field->displayText(), c.field) << c.clipboard;
             EXPECT_EQ(w.FirstRow() == kBorn1980, c.analysed) << c.clipboard;
