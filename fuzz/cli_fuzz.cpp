@@ -128,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (std::size_t p = 0; p < input.size(); ++p) lines += input[p] == '\n';
             lines += !input.empty() && input.back() != '\n';
         } else {
-            lines = args.size();
+            // "--json" is the one option of check: every other argument is a number.
+            for (const auto a : args) lines += a != "--json";
         }
         FUZZ_CHECK(Lines(printed) == lines, "check: not one record per line");
         FUZZ_CHECK(printed.empty() || printed.back() == '\n', "check: an unfinished record");
