@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -134,7 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(Lines(printed) == lines, "check: not one record per line");
         FUZZ_CHECK(printed.empty() || printed.back() == '\n', "check: an unfinished record");
     } else {
-        FUZZ_CHECK(status == 0 || !said.empty(), "a failure without a message");
+        // profile --json gives its refusals in the objects it prints, not on standard error.
+        const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
+        const bool refusalPrinted = json && printed.find("\"refusal\":") != std::string::npos;
+        FUZZ_CHECK(status == 0 || !said.empty() || refusalPrinted, "a failure without a message");
         FUZZ_CHECK(status != 2 || printed.empty(), "a usage error with output");
     }
     if (!output.empty()) std::filesystem::remove(output);
