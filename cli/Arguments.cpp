@@ -26,7 +26,7 @@ std::vector<std::string_view> ParsedArguments::Values(std::string_view name) con
 }
 
 core::Result<ParsedArguments> ParseArguments(const std::vector<std::string_view>& args,
-                                             std::span<const OptionSpec> specs) {
+                                             std::span<const KnownOption> known) {
     auto refuse = [](std::string message) {
         return core::Refusal{core::RefusalKind::BadArgument, std::move(message)};
     };
@@ -37,17 +37,17 @@ core::Result<ParsedArguments> ParseArguments(const std::vector<std::string_view>
             parsed.operands.push_back(arg);
             continue;
         }
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const OptionSpec& s) { return s.name == arg; });
-        if (spec == specs.end()) return refuse("unexpected argument '" + std::string(arg) + "'");
-        if (!spec->repeatable && parsed.Has(arg))
+        const auto option = std::find_if(known.begin(), known.end(),
+                                         [&](const KnownOption& k) { return k.name == arg; });
+        if (option == known.end()) return refuse("unexpected argument '" + std::string(arg) + "'");
+        if (!option->repeatable && parsed.Has(arg))
             return refuse(std::string(arg) + " may be given only once");
         std::string_view value;
-        if (spec->takesValue) {
+        if (option->takesValue) {
             if (i + 1 >= args.size()) return refuse(std::string(arg) + " wants a value");
             value = args[++i];
         }
-        parsed.options.emplace_back(spec->name, value);
+        parsed.options.emplace_back(option->name, value);
     }
     return parsed;
 }
@@ -73,9 +73,9 @@ core::Result<std::optional<core::Date>> TodayOption(const ParsedArguments& parse
 }
 
 core::Result<OneNumberArguments> ParseOneNumber(const std::vector<std::string_view>& args,
-                                                std::span<const OptionSpec> specs,
+                                                std::span<const KnownOption> known,
                                                 std::string_view command) {
-    auto parsed = ParseArguments(args, specs);
+    auto parsed = ParseArguments(args, known);
     if (!parsed) return parsed.refusal();
     const auto today = TodayOption(*parsed);
     if (!today) return today.refusal();

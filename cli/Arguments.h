@@ -17,7 +17,7 @@
 namespace tavrix::cli {
 
 // An option a command takes: "--today" with a value, "--html" without one.
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;
     bool takesValue = false;
     bool repeatable = false;
@@ -33,11 +33,11 @@ struct ParsedArguments {
     std::vector<std::string_view> Values(std::string_view name) const;
 };
 
-// Splits the arguments into options of `specs` and operands. Refused with BadArgument for an
+// Splits the arguments into options of `known` and operands. Refused with BadArgument for an
 // unknown option, a missing value, or an option given twice that may be given once; the message
 // is the usage error's text.
 core::Result<ParsedArguments> ParseArguments(const std::vector<std::string_view>& args,
-                                             std::span<const OptionSpec> specs);
+                                             std::span<const KnownOption> known);
 
 // YYYY-MM-DD of an existing date.
 std::optional<core::Date> ParseIsoDate(std::string_view text);
@@ -46,7 +46,7 @@ std::optional<core::Date> ParseIsoDate(std::string_view text);
 // existing date.
 core::Result<std::optional<core::Date>> TodayOption(const ParsedArguments& parsed);
 
-// The arguments of a command that takes one NUMBER, the options of `specs` and, among them,
+// The arguments of a command that takes one NUMBER, the options of `known` and, among them,
 // --today. Refused with BadArgument and the usage error's text.
 struct OneNumberArguments {
     ParsedArguments parsed;
@@ -54,7 +54,7 @@ struct OneNumberArguments {
     std::optional<core::Date> today;
 };
 core::Result<OneNumberArguments> ParseOneNumber(const std::vector<std::string_view>& args,
-                                                std::span<const OptionSpec> specs,
+                                                std::span<const KnownOption> known,
                                                 std::string_view command);
 
 // Writes the text and a line break.

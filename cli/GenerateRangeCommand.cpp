@@ -46,13 +46,13 @@ struct Request {
     std::optional<std::uint64_t> seed;
 };
 
-constexpr std::array<OptionSpec, 7> kOptions{{{"--from", true},
-                                             {"--to", true},
-                                             {"--region", true, true},
-                                             {"--sex", true},
-                                             {"--count"},
-                                             {"--random", true},
-                                             {"--seed", true}}};
+constexpr std::array<KnownOption, 7> kOptions{{{"--from", true},
+                                               {"--to", true},
+                                               {"--region", true, true},
+                                               {"--sex", true},
+                                               {"--count"},
+                                               {"--random", true},
+                                               {"--seed", true}}};
 
 // Reads the options into `request`; on a usage error returns its message.
 std::optional<std::string> Parse(const std::vector<std::string_view>& args, Request& request) {

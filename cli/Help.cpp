@@ -37,7 +37,8 @@ constexpr std::array<CommandText, 6> kCommands{{
      "      Print the profile rows the main window lists for NUMBER, one per line as\n"
      "      LABEL|VALUE; a row that continues the value above begins with \"|\".\n"
      "      With --json, one JSON object per NUMBER and line.\n"
-     "      Exit status: 0 shown, 1 refused (the message on standard error), 2 usage or output error.\n",
+     "      Exit status: 0 shown, 1 refused (the message on standard error), 2 usage or output "
+     "error.\n",
      "\n"
      "  --today gives the date the age and the critical days are counted to (the default is\n"
      "  the computer's date). The code 5184739260 lists all the signs, as in the window.\n"
@@ -67,7 +68,8 @@ constexpr std::array<CommandText, 6> kCommands{{
      "  tavrix-cli generate DAY MONTH YEAR REGION SEX\n"
      "      Every valid number for the birth date (years 1901..2099), the region (its name,\n"
      "      or its place 0..27 in the list) and the sex (мъж or m, жена or f), one a line.\n"
-     "      Exit status: 0 listed, 1 refused (the message on standard error), 2 usage or output error.\n"
+     "      Exit status: 0 listed, 1 refused (the message on standard error), 2 usage or output "
+     "error.\n"
      "  tavrix-cli generate --from YYYY-MM-DD --to YYYY-MM-DD [--region R]... [--sex m|f]\n"
      "                      [--count | --random N [--seed S]]\n"
      "      Every valid number of every date from --from to --to, both included (1800-01-01\n"

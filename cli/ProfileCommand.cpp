@@ -19,7 +19,7 @@ void PrintRows(Output& out, const profile::ResultRows& rows) {
     for (const auto& row : rows) out.Line(profile::RowText(row));
 }
 
-constexpr std::array<OptionSpec, 1> kOptions{{{"--today", true}}};
+constexpr std::array<KnownOption, 1> kOptions{{{"--today", true}}};
 
 }  // namespace
 

@@ -58,7 +58,7 @@ void AppendProfileJson(std::string& out, std::string_view number, const ProfileO
 }
 
 namespace {
-constexpr std::array<OptionSpec, 2> kJsonOptions{{{"--today", true}, {"--json"}}};
+constexpr std::array<KnownOption, 2> kJsonOptions{{{"--today", true}, {"--json"}}};
 }  // namespace
 
 int RunProfileJson(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {

@@ -41,7 +41,7 @@ std::string NowText(const core::DateTime& now) {
 }  // namespace
 
 namespace {
-constexpr std::array<OptionSpec, 3> kOptions{{{"--html"}, {"--today", true}, {"--output", true}}};
+constexpr std::array<KnownOption, 3> kOptions{{{"--html"}, {"--today", true}, {"--output", true}}};
 }  // namespace
 
 int RunReport(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {

@@ -11,4 +11,4 @@ bash scripts/web.sh --build-only
 [[ -f build/build.ninja ]] || cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)" --target tavrix-cli
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
-node --test --test-reporter=spec web/tests/web_test.js
+node --test web/tests/web_test.js
