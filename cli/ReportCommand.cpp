@@ -2,7 +2,6 @@
 
 #include <array>
 #include <clocale>
-#include <ctime>
 #include <optional>
 #include <string>
 
@@ -22,20 +21,12 @@ namespace {
 // The date and time as the environment's locale writes them: its date, a space, its time; the
 // numeric form where the report's code page cannot hold that text.
 std::string NowText(const core::DateTime& now) {
-    std::tm tm{};
-    tm.tm_year = now.date.year - 1900;
-    tm.tm_mon = now.date.month - 1;
-    tm.tm_mday = now.date.day;
-    tm.tm_hour = now.hour;
-    tm.tm_min = now.minute;
-    tm.tm_sec = now.second;
     const char* previous = std::setlocale(LC_TIME, nullptr);
     const std::string saved = previous ? previous : "C";
     std::setlocale(LC_TIME, "");
-    char text[128];
-    const std::size_t n = std::strftime(text, sizeof text, "%x %X", &tm);
+    std::string line = report::CLibraryDateTimeLine(now);
     std::setlocale(LC_TIME, saved.c_str());
-    return report::DateTimeLine(std::string_view(text, n), now);
+    return line;
 }
 
 }  // namespace

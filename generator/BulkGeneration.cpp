@@ -114,7 +114,8 @@ void BulkNumbers::NumberAt(std::uint64_t position, char digits[10]) const {
     const std::uint64_t perDate = codes_.size();
     const int dateSum =
         DateDigits(firstDay_ + static_cast<std::int64_t>(position / perDate), digits);
-    const int codeSum = CodeDigits(codes_[position % perDate], digits + 6);
+    const int codeSum =
+        CodeDigits(codes_[static_cast<std::size_t>(position % perDate)], digits + 6);
     digits[9] = CheckDigit(dateSum + codeSum);
 }
 

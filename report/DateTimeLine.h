@@ -14,4 +14,7 @@ namespace tavrix::report {
 // report is still written.
 std::string DateTimeLine(std::string_view localeText, const core::DateTime& now);
 
+// DateTimeLine of the text the C library writes for `now` as "%x %X" in its current LC_TIME.
+std::string CLibraryDateTimeLine(const core::DateTime& now);
+
 }  // namespace tavrix::report

@@ -8,7 +8,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include "names/NamesDictionary.h"
 #include "profile/ProfileRows.h"
 #include "profile/ProfileValues.h"
+#include "report/DateTimeLine.h"
 #include "report/Report.h"
 #include "web/AboutText.h"
 
@@ -73,22 +73,6 @@ int EntryKindOf(const tavrix::core::Refusal& refusal) {
     if (refusal.kind == RefusalKind::NoDateSettings) return 5;  // kReset
     if (refusal.kind == RefusalKind::NoSuchDate) return 4;      // kNoSuchDate
     return 3;                                                   // kRefused
-}
-
-// The date and time as the C library writes them in its locale ("%x %X"): the module's C
-// library knows only the POSIX locale, which is also what tavrix-cli writes where the
-// environment names no other.
-std::string NowText(const core::DateTime& now) {
-    std::tm tm{};
-    tm.tm_year = now.date.year - 1900;
-    tm.tm_mon = now.date.month - 1;
-    tm.tm_mday = now.date.day;
-    tm.tm_hour = now.hour;
-    tm.tm_min = now.minute;
-    tm.tm_sec = now.second;
-    char text[64];
-    const std::size_t n = std::strftime(text, sizeof text, "%x %X", &tm);
-    return std::string(text, n);
 }
 
 const char* Joined(std::string&& text) {
@@ -178,7 +162,9 @@ EMSCRIPTEN_KEEPALIVE int tavrix_report(const char* field, int html, int year, in
         answer.message = values.refusal().message;
         return EntryKindOf(values.refusal());
     }
-    const std::string nowText = NowText(now);
+    // The module's C library knows only the POSIX locale, which is also what tavrix-cli
+    // writes where the environment names no other.
+    const std::string nowText = report::CLibraryDateTimeLine(now);
     auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
                                               : report::WriteTextReport(*values, nowText));
     if (!bytes) {
