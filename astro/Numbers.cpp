@@ -35,7 +35,10 @@ CriticalDayNumbers CriticalDaysOfMonth(const core::Date& birth, const core::Date
 }
 
 std::string CriticalDays(const core::Date& birth, const core::Date& today) {
-    const CriticalDayNumbers numbers = CriticalDaysOfMonth(birth, today);
+    return CriticalDaysText(CriticalDaysOfMonth(birth, today));
+}
+
+std::string CriticalDaysText(const CriticalDayNumbers& numbers) {
     std::array<std::string, 3> lists;
     for (std::size_t c = 0; c < lists.size(); ++c)
         for (int day : numbers.days[c]) lists[c] += std::to_string(day) + ", ";

@@ -33,6 +33,7 @@ CriticalDayNumbers CriticalDaysOfMonth(const core::Date& birth, const core::Date
 
 // The same days as one text, for example
 // "За - физическо: 9, 20,    емоционално: 11, 25,    интелектуално: 13, 29".
+std::string CriticalDaysText(const CriticalDayNumbers& numbers);
 std::string CriticalDays(const core::Date& birth, const core::Date& today);
 
 }  // namespace tavrix::astro

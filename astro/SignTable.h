@@ -3,11 +3,31 @@
 // (Pisces), and the texts for each day of the month of birth.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace tavrix::astro {
 
 inline constexpr int kSignCount = 12;
+
+// The signs in the order of the zodiac, from Aries; the tables below are indexed by it.
+enum class Sign : unsigned char {
+    Aries,
+    Taurus,
+    Gemini,
+    Cancer,
+    Leo,
+    Virgo,
+    Libra,
+    Scorpio,
+    Sagittarius,
+    Capricorn,
+    Aquarius,
+    Pisces
+};
+constexpr std::size_t IndexOf(Sign sign) {
+    return static_cast<std::size_t>(sign);
+}
 
 // The 23 fields of a sign, in their fixed order. Numbers are texts and are shown as stored.
 struct SignRecord {
@@ -48,5 +68,15 @@ inline constexpr std::array<std::string_view, kSignCount> SignNames{
 inline constexpr std::array<std::string_view, kSignCount> SignCaptions{
     "[ОВЕН]",  "[ТЕЛЕЦ]",    "[БЛИЗНАЦИ]", "[РАК]",     "[ЛЪВ]",     "[ДЕВА]",
     "[ВЕЗНИ]", "[СКОРПИОН]", "[СТРЕЛЕЦ]",  "[КОЗИРОГ]", "[ВОДОЛЕЙ]", "[РИБИ]"};
+
+// The stable English word of each sign, for the machine-readable outputs and the names of the
+// pictures ("sign-aries", "glyph-aries").
+inline constexpr std::array<std::string_view, kSignCount> SignKeys{
+    "aries", "taurus",  "gemini",      "cancer",    "leo",      "virgo",
+    "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"};
+
+inline const SignRecord& RecordOf(Sign sign) {
+    return SignTable[IndexOf(sign)];
+}
 
 }  // namespace tavrix::astro

@@ -36,7 +36,7 @@ ZodiacResult ZodiacSign(const core::Date& birth) noexcept {
     if (month < 1 || month > 12) return {std::nullopt, kZodiacError};
     const auto& cut = kCuts[static_cast<std::size_t>(month - 1)];
     const int sign = day <= cut.cutoff ? cut.earlier : cut.later;
-    return {sign, SignNames[static_cast<std::size_t>(sign)]};
+    return {static_cast<Sign>(sign), SignNames[static_cast<std::size_t>(sign)]};
 }
 
 }  // namespace tavrix::astro

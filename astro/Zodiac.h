@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "astro/SignTable.h"
 #include "core/Date.h"
 
 namespace tavrix::astro {
@@ -11,7 +12,7 @@ namespace tavrix::astro {
 inline constexpr std::string_view kZodiacError = "грешка";
 
 struct ZodiacResult {
-    std::optional<int> index;  // 0 (Aries) .. 11 (Pisces); nothing for a month outside 1..12
+    std::optional<Sign> sign;  // nothing for a month outside 1..12
     std::string_view name;     // the sign's name, or "грешка"
 };
 

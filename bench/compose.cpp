@@ -11,7 +11,7 @@
 #include "core/DateSettings.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ResultListModel.h"
-#include "profile/ProfileRows.h"
+#include "profile/NumberEntry.h"
 #include "ui/Prompts.h"
 
 namespace {
@@ -67,7 +67,7 @@ void ComposerAlone(benchmark::State& state) {
     Fixture f;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            tavrix::profile::ComposeProfile(kNumber, f.clock.Today(), f.settings.Read()));
+            tavrix::profile::EnterNumber(kNumber, f.clock.Today(), f.settings));
 }
 BENCHMARK(ComposerAlone);
 
@@ -75,12 +75,11 @@ BENCHMARK(ComposerAlone);
 // the work (the rows' text converted for the list, the list emptied and filled).
 void SameRowsWithoutComposing(benchmark::State& state) {
     Fixture f;
-    const auto rows =
-        tavrix::profile::ComposeProfile(kNumber, f.clock.Today(), f.settings.Read()).rows;
+    const auto entries = tavrix::profile::EnterNumber(kNumber, f.clock.Today(), f.settings).entries;
     for (auto _ : state) {
         state.PauseTiming();  // the same measuring overhead as the typed digit's
         state.ResumeTiming();
-        f.form.ShowRows(rows);
+        f.form.ShowEntries(entries);
         benchmark::DoNotOptimize(f.form.Rows().rowCount());
     }
 }
@@ -89,8 +88,8 @@ BENCHMARK(SameRowsWithoutComposing);
 // For the record: the composed rows converted to the list's text.
 void ConvertingTheRows(benchmark::State& state) {
     Fixture f;
-    const auto rows =
-        tavrix::profile::ComposeProfile(kNumber, f.clock.Today(), f.settings.Read()).rows;
+    const auto rows = tavrix::profile::RowsOf(
+        tavrix::profile::EnterNumber(kNumber, f.clock.Today(), f.settings).entries);
     for (auto _ : state) {
         QStringList list;
         list.reserve(static_cast<qsizetype>(rows.size()) * 2);

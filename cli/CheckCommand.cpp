@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -9,26 +10,23 @@
 #include "cli/LineReader.h"
 #include "cli/Output.h"
 #include "core/CivilNumber.h"
+#include "core/RefusalWords.h"
 
 namespace tavrix::cli {
 namespace {
 
 using core::RefusalKind;
 
-// The status field of a refused number with the tab before it and the line end; a valid number's
-// is "\tvalid\t", its fields follow.
+// The status field of a refused number with the tab before it and the line end, made once from
+// the wording table; a valid number's is "\tvalid\t", its fields follow.
 std::string_view StatusField(RefusalKind kind) {
-    switch (kind) {
-        case RefusalKind::BadCheckDigit:
-            return "\tbad-check-digit\n";
-        case RefusalKind::BadBirthDate:
-        case RefusalKind::CommonYearFebruary29:
-            return "\tbad-date\n";
-        case RefusalKind::NoSuchDate:
-            return "\tno-such-date\n";
-        default:
-            return "\tincomplete\n";
-    }
+    static const auto fields = [] {
+        std::array<std::string, core::kRefusalWordings.size()> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = "\t" + std::string(core::kRefusalWordings[i].word) + "\n";
+        return made;
+    }();
+    return fields[static_cast<std::size_t>(kind)];
 }
 
 // Collects output in one large block and hands it to stdio a block at a time: a line costs a
@@ -127,7 +125,7 @@ bool CheckOne(std::string_view given, std::string_view shown, Writer& w) {
     w.Put('-');
     w.PutNumber(result->date.day, 2);
     w.Put('\t');
-    w.Put(result->sex);
+    w.Put(core::SexWord(result->sex));
     w.Put('\t');
     w.Put(result->region);
     w.Put('\n');

@@ -1,6 +1,9 @@
 #include "cli/CheckJson.h"
 
-#include "cli/Json.h"
+#include <array>
+
+#include "core/Json.h"
+#include "core/RefusalWords.h"
 
 namespace tavrix::cli {
 namespace {
@@ -15,18 +18,7 @@ void AppendDigits(std::string& out, int value, int width) {
 }  // namespace
 
 std::string_view CheckStatusName(const CheckResult& check) {
-    if (check) return "valid";
-    switch (check.refusal().kind) {
-        case core::RefusalKind::BadCheckDigit:
-            return "bad-check-digit";
-        case core::RefusalKind::BadBirthDate:
-        case core::RefusalKind::CommonYearFebruary29:
-            return "bad-date";
-        case core::RefusalKind::NoSuchDate:
-            return "no-such-date";
-        default:
-            return "incomplete";
-    }
+    return check ? std::string_view("valid") : core::KindWord(check.refusal().kind);
 }
 
 namespace check_json {
@@ -40,23 +32,21 @@ bool IsTenDigits(std::string_view text) {
 
 std::string Quoted(std::string_view text) {
     std::string quoted;
-    AppendJsonString(quoted, text);
+    core::AppendJsonString(quoted, text);
     return quoted;
 }
 
 std::string_view Tail(const CheckResult& check) {
     if (!check) {
-        switch (check.refusal().kind) {
-            case core::RefusalKind::BadCheckDigit:
-                return "\",\"status\":\"bad-check-digit\"}\n";
-            case core::RefusalKind::BadBirthDate:
-            case core::RefusalKind::CommonYearFebruary29:
-                return "\",\"status\":\"bad-date\"}\n";
-            case core::RefusalKind::NoSuchDate:
-                return "\",\"status\":\"no-such-date\"}\n";
-            default:
-                return "\",\"status\":\"incomplete\"}\n";
-        }
+        // Made once from the wording table.
+        static const auto tails = [] {
+            std::array<std::string, core::kRefusalWordings.size()> made;
+            for (std::size_t i = 0; i < made.size(); ++i)
+                made[i] =
+                    "\",\"status\":\"" + std::string(core::kRefusalWordings[i].word) + "\"}\n";
+            return made;
+        }();
+        return tails[static_cast<std::size_t>(check.refusal().kind)];
     }
     // Built anew for each valid number in a buffer that keeps its room from line to line.
     thread_local std::string tail;
@@ -67,12 +57,12 @@ std::string_view Tail(const CheckResult& check) {
     tail += '-';
     AppendDigits(tail, check->date.day, 2);
     tail += "\",\"sex\":";
-    AppendJsonString(tail, check->sex);
+    core::AppendJsonString(tail, core::SexWord(check->sex));
     tail += ",\"region\":";
     if (check->region.empty()) {
         tail += "null";
     } else {
-        AppendJsonString(tail, check->region);
+        core::AppendJsonString(tail, check->region);
     }
     tail += "}\n";
     return tail;

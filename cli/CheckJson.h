@@ -8,7 +8,7 @@
 
 namespace tavrix::cli {
 
-using CheckResult = core::Result<core::CheckedNumber>;
+using CheckResult = core::Result<core::CivilNumber>;
 
 // The status word of a check: valid, incomplete, bad-check-digit, bad-date, no-such-date.
 std::string_view CheckStatusName(const CheckResult& check);

@@ -7,10 +7,8 @@
 #include "cli/Arguments.h"
 #include "cli/Output.h"
 #include "cli/ProfileJson.h"
-#include "core/CivilNumber.h"
 #include "core/Clock.h"
-#include "core/DateSettings.h"
-#include "profile/ProfileRows.h"
+#include "profile/ResultRows.h"
 
 namespace tavrix::cli {
 namespace {
@@ -29,13 +27,17 @@ int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::F
     const auto given = ParseOneNumber(args, kOptions, "profile");
     if (!given) return UsageError(err, given.refusal().message);
     const core::Date date = given->today.value_or(core::SystemClock().Today());
-    const auto profile = ProfileOf(given->number, date);
+    const auto entry = EntryOf(given->number, date);
     Output output(out);
-    PrintRows(output, profile.rows);
+    PrintRows(output, profile::RowsOf(entry.entries));
     if (!output.Flush()) return CannotWriteOutput(err, output.Reason());
-    if (profile.refusal) {
-        const bool incomplete = profile.refusal->kind == core::RefusalKind::Incomplete;
-        PrintLine(err, (incomplete ? "tavrix-cli: " : "") + RefusalText(*profile.refusal));
+    using Outcome = profile::NumberEntry::Outcome;
+    if (entry.outcome == Outcome::Nothing) {
+        PrintLine(err, "tavrix-cli: " + std::string(kIncompleteMessage));
+        return 1;
+    }
+    if (entry.outcome == Outcome::Refused) {
+        PrintLine(err, entry.refusal->message);
         return 1;
     }
     return 0;

@@ -1,60 +1,18 @@
 #include "cli/ProfileJson.h"
 
 #include <array>
-#include <optional>
+#include <string>
 
 #include "cli/Arguments.h"
-#include "cli/Json.h"
 #include "cli/Output.h"
-#include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "profile/ProfileRows.h"
-#include "profile/ProfileValues.h"
+#include "profile/ProfileJson.h"
 
 namespace tavrix::cli {
 
-ProfileOutput ProfileOf(std::string_view field, const core::Date& today) {
-    ProfileOutput output;
-    if (core::IsCompleteNumber(field) && core::TrimBlanks(field) == profile::kAllSignsCode) {
-        output.rows = profile::AllSignsRows();
-        return output;
-    }
-    const auto number = profile::NumberFromField(field, profile::FieldUse::Show);
-    if (!number) {
-        output.refusal = number.refusal();
-        return output;
-    }
-    auto composed = profile::ComposeProfile(*number, today, EnvironmentDateSettings());
-    output.rows = std::move(composed.rows);
-    if (!composed.values) output.refusal = composed.values.refusal();
-    return output;
-}
-
-std::string RefusalText(const core::Refusal& refusal) {
-    if (refusal.kind == core::RefusalKind::Incomplete) return "the number needs ten digits";
-    return refusal.message;
-}
-
-void AppendProfileJson(std::string& out, std::string_view number, const ProfileOutput& profile) {
-    out += "{\"number\":";
-    AppendJsonString(out, number);
-    out += ",\"rows\":[";
-    bool first = true;
-    for (const auto& row : profile.rows) {
-        out += first ? "[" : ",[";
-        first = false;
-        AppendJsonString(out, row.label);
-        out += ',';
-        AppendJsonString(out, row.value);
-        out += ']';
-    }
-    out += ']';
-    if (profile.refusal) {
-        out += ",\"refusal\":";
-        AppendJsonString(out, RefusalText(*profile.refusal));
-    }
-    out += "}\n";
+profile::NumberEntry EntryOf(std::string_view field, const core::Date& today) {
+    return profile::EnterNumber(field, today, core::FixedDateSettings(EnvironmentDateSettings()));
 }
 
 namespace {
@@ -73,10 +31,12 @@ int RunProfileJson(const std::vector<std::string_view>& args, std::FILE* out, st
     bool allShown = true;
     std::string line;
     for (const auto number : parsed->operands) {
-        const auto profile = ProfileOf(number, date);
-        allShown = allShown && !profile.refusal;
+        const auto entry = EntryOf(number, date);
+        allShown = allShown && entry.outcome != profile::NumberEntry::Outcome::Refused &&
+                   entry.outcome != profile::NumberEntry::Outcome::Nothing;
         line.clear();
-        AppendProfileJson(line, number, profile);
+        profile::AppendEntryJson(line, number, entry, kIncompleteMessage);
+        line += '\n';
         output.Write(line);
     }
     return output.Finish(err, allShown ? 0 : 1);

@@ -1,35 +1,26 @@
 #pragma once
-// `profile --json`: the profile rows of each number as one JSON object per line.
+// `profile` and `profile --json`: what the main window would show for each typed number.
 
 #include <cstdio>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Date.h"
-#include "core/Result.h"
-#include "profile/ResultRows.h"
+#include "profile/NumberEntry.h"
 
 namespace tavrix::cli {
 
-// What the main window would show for a typed number: its rows, and the refusal that stopped
-// them. The all-signs code gives the all-signs rows. Shared by `profile` and `profile --json`.
-struct ProfileOutput {
-    profile::ResultRows rows;
-    std::optional<core::Refusal> refusal;
-};
-ProfileOutput ProfileOf(std::string_view field, const core::Date& today);
+// The number-entry flow over the environment's date settings (the Bulgarian ones where the
+// environment names none).
+profile::NumberEntry EntryOf(std::string_view field, const core::Date& today);
 
-// The refusal's message as the command line writes it.
-std::string RefusalText(const core::Refusal& refusal);
+// The refusal's message as the command line writes it; the window says nothing for a number
+// that is not yet ten digits, the command line says so.
+inline constexpr std::string_view kIncompleteMessage = "the number needs ten digits";
 
-// Appends {"number":...,"rows":[[LABEL,VALUE],...]} and, for a refused number, "refusal", then
-// a line break. A row that continues the value above has the label "".
-void AppendProfileJson(std::string& out, std::string_view number, const ProfileOutput& profile);
-
-// `profile --json NUMBER... [--today YYYY-MM-DD]`. Returns 0 when every profile stands, 1 when
-// any number is refused, 2 for a usage error or output that cannot be written.
+// `profile --json NUMBER... [--today YYYY-MM-DD]`: one JSON object a line, as
+// profile::AppendEntryJson writes it. Returns 0 when every profile stands, 1 when any number is
+// refused, 2 for a usage error or output that cannot be written.
 int RunProfileJson(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err);
 
 }  // namespace tavrix::cli

@@ -8,10 +8,8 @@
 #include "cli/Arguments.h"
 #include "cli/Output.h"
 #include "core/AtomicFile.h"
-#include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
-#include "profile/ProfileValues.h"
 #include "report/DateTimeLine.h"
 #include "report/Report.h"
 
@@ -41,28 +39,20 @@ int RunReport(const std::vector<std::string_view>& args, std::FILE* out, std::FI
     const bool html = given->parsed.Has("--html");
     const auto output = given->parsed.Value("--output");
 
-    const auto number = profile::NumberFromField(given->number, profile::FieldUse::Save);
-    if (!number) {
-        PrintLine(err, number.refusal().message);
-        return 1;
-    }
     core::DateTime now = core::SystemClock().Now();
     if (given->today) now.date = *given->today;
-    const auto values = profile::ProfileValuesOf(*number, now.date, EnvironmentDateSettings());
-    if (!values) {
-        PrintLine(err, values.refusal().message);
+    const auto file = report::ReportFileOf(
+        given->number, html ? report::ReportFormat::Html : report::ReportFormat::Text, now.date,
+        NowText(now), core::FixedDateSettings(EnvironmentDateSettings()));
+    if (!file) {
+        const bool encoding = file.refusal().kind == core::RefusalKind::CannotEncode;
+        PrintLine(err, (encoding ? "tavrix-cli: " : "") + file.refusal().message);
         return 1;
     }
-    const std::string nowText = NowText(now);
-    const auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
-                                                    : report::WriteTextReport(*values, nowText));
-    if (!bytes) {
-        PrintLine(err, "tavrix-cli: " + bytes.refusal().message);
-        return 1;
-    }
+    const std::string& bytes = file->bytes;
     if (output) {
         const std::string path(*output);
-        const auto written = core::WriteFileAtomically(path, *bytes);
+        const auto written = core::WriteFileAtomically(path, bytes);
         if (!written.ok()) {
             PrintLine(err, "tavrix-cli: cannot write " + path + ": " + written.refusal().message);
             return 1;
@@ -70,7 +60,7 @@ int RunReport(const std::vector<std::string_view>& args, std::FILE* out, std::FI
         return 0;
     }
     Output stdOut(out);
-    stdOut.Write(*bytes);
+    stdOut.Write(bytes);
     return Finish(stdOut, err, 0);
 }
 

@@ -71,12 +71,9 @@ std::string BirthDateText(const Date& date) {
            std::to_string(date.year) + " г.";
 }
 
-Result<int> WeekdayOfBirth(const Date& date, const DateSettings& settings) {
-    if (!DateExists(date))
-        return Refusal{RefusalKind::NoSuchDate,
-                       "'" + ShortDateText(date, settings) + "' is not a valid date"};
+Weekday WeekdayOf(const Date& date) noexcept {
     const chr::weekday wd{chr::sys_days{date.Ymd()}};
-    return static_cast<int>(wd.c_encoding());
+    return static_cast<Weekday>(wd.c_encoding());
 }
 
 }  // namespace tavrix::core

@@ -13,9 +13,27 @@ namespace tavrix::core {
 
 struct DateSettings;
 
-// Indexed 0 (Sunday) to 6.
+// The days of the week in the C library's order, 0 (Sunday) to 6.
+enum class Weekday : unsigned char {
+    Sunday,
+    Monday,
+    Tuesday,
+    Wednesday,
+    Thursday,
+    Friday,
+    Saturday
+};
+
+// Indexed by Weekday.
 inline constexpr std::array<std::string_view, 7> WeekdayNames{
     "Неделя", "Понеделник", "Вторник", "Сряда", "Четвъртък", "Петък", "Събота"};
+constexpr std::string_view WeekdayName(Weekday day) {
+    return WeekdayNames[static_cast<std::size_t>(day)];
+}
+// 1 (Monday) to 7 (Sunday), as ISO 8601 numbers them.
+constexpr int IsoWeekdayNumber(Weekday day) {
+    return day == Weekday::Sunday ? 7 : static_cast<int>(day);
+}
 
 // Indexed by the month 1..12; entry 0 is unused.
 inline constexpr std::array<std::string_view, 13> MonthNames{
@@ -39,9 +57,8 @@ int AgeInYears(const Date& birth, const Date& today) noexcept;
 // 5.3.1985 for day-month-year with ".".
 std::string ShortDateText(const Date& date, const DateSettings& settings);
 
-// The weekday (0 Sunday to 6) of an existing date, or the conversion's refusal of one that does
-// not exist: NoSuchDate with "'31.4.1990' is not a valid date".
-Result<int> WeekdayOfBirth(const Date& date, const DateSettings& settings);
+// The weekday of a date. Precondition: DateExists(date).
+Weekday WeekdayOf(const Date& date) noexcept;
 
 // The birth date as the profile and the reports show it: "5, Март, 1985 г.".
 std::string BirthDateText(const Date& date);

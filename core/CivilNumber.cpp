@@ -1,5 +1,7 @@
 #include "core/CivilNumber.h"
 
+#include <algorithm>
+
 #include "core/Calendar.h"
 #include "core/Integers.h"
 
@@ -31,19 +33,6 @@ bool IsValidCivilNumber(std::string_view text) noexcept {
     if (DigitAt(text, 2) == 0 && DigitAt(text, 3) == 0) return false;
     if (DigitAt(text, 4) == 0 && DigitAt(text, 5) == 0) return false;
     return DigitAt(text, 9) == CheckDigitOf(text);
-}
-
-Refusal RefusalOf(RefusalKind kind) {
-    switch (kind) {
-        case RefusalKind::BadCheckDigit:
-            return {kind, std::string(kBadCheckDigitMessage)};
-        case RefusalKind::BadBirthDate:
-            return {kind, std::string(kBadBirthDateMessage)};
-        case RefusalKind::CommonYearFebruary29:
-            return {kind, std::string(kCommonYearFebruaryMessage)};
-        default:
-            return {kind, {}};
-    }
 }
 
 namespace {
@@ -83,28 +72,14 @@ Result<Date> DecodeBirthDate(std::string_view text) {
         BirthDateOfFields(ReadNumber(text.substr(0, 2)),
                           ReadNumber(text.substr(std::min<std::size_t>(2, text.size()), 2)),
                           ReadNumber(text.substr(std::min<std::size_t>(4, text.size()), 2)));
-    if (!fields.ok) return RefusalOf(fields.refusal);
+    if (!fields.ok) return fields.refusal;
     return fields.date;
-}
-
-std::optional<int> SexIndexOf(std::string_view text) noexcept {
-    if (text.size() < 9 || !IsDigit(text[8])) return std::nullopt;
-    return (text[8] - '0') % 2;
-}
-
-std::string_view SexOf(std::string_view text) noexcept {
-    const auto sex = SexIndexOf(text);
-    return sex ? SexWords[static_cast<std::size_t>(*sex)] : std::string_view{};
 }
 
 std::string_view RegionOfCode(int code) noexcept {
     for (const auto& row : RegionTable)
         if (code >= row.first && code <= row.last) return row.name;
     return {};
-}
-
-std::string_view RegionOf(std::string_view text) noexcept {
-    return RegionOfCode(ReadNumber(text.substr(std::min<std::size_t>(6, text.size()), 3)));
 }
 
 std::string_view TrimBlanks(std::string_view text) noexcept {
@@ -126,7 +101,7 @@ bool IsCompleteNumber(std::string_view text) noexcept {
 
 namespace tavrix::core {
 
-Result<CheckedNumber> CheckCivilNumber(std::string_view text) {
+Result<CivilNumber> ParseCivilNumber(std::string_view text) {
     const auto number = text.size() == 10 ? text : TrimBlanks(text);
     if (number.size() != 10) return RefusalKind::Incomplete;
     // Ten known digits need no blank handling, so the check is written out without loops or
@@ -149,10 +124,19 @@ Result<CheckedNumber> CheckCivilNumber(std::string_view text) {
         BirthDateOfFields(static_cast<int>(d0 * 10 + d1), static_cast<int>(d2 * 10 + d3),
                           static_cast<int>(d4 * 10 + d5));
     if (!fields.ok) return fields.refusal;
-    const Date date = fields.date;
-    if (!DateExists(date)) return RefusalKind::NoSuchDate;
-    return CheckedNumber{date, SexWords[d8 % 2],
-                         RegionOfCode(static_cast<int>(d6 * 100 + d7 * 10 + d8))};
+    CivilNumber parsed;
+    std::copy(number.begin(), number.end(), parsed.digits.begin());
+    parsed.date = fields.date;
+    parsed.sex = d8 % 2 == 0 ? Sex::Male : Sex::Female;
+    parsed.code = static_cast<int>(d6 * 100 + d7 * 10 + d8);
+    parsed.region = RegionOfCode(parsed.code);
+    return parsed;
+}
+
+Result<CivilNumber> CheckCivilNumber(std::string_view text) {
+    auto parsed = ParseCivilNumber(text);
+    if (parsed && !DateExists(parsed->date)) return RefusalKind::NoSuchDate;
+    return parsed;
 }
 
 }  // namespace tavrix::core

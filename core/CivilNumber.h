@@ -3,18 +3,12 @@
 // Every function takes the ten-character text of the number field.
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "core/Date.h"
 #include "core/Result.h"
 
 namespace tavrix::core {
-
-inline constexpr std::string_view kBadCheckDigitMessage = "Грешен ЕГН !";
-inline constexpr std::string_view kBadBirthDateMessage = "Грешка в рожденната дата!";
-inline constexpr std::string_view kCommonYearFebruaryMessage =
-    "Грешка в рожденната дата!\n(високосна година - февруари > 28 дена!!!)";
 
 // Both bounds included; the table is ordered by code, which is also how it is searched.
 struct RegionRange {
@@ -35,9 +29,16 @@ inline constexpr std::array<RegionRange, 28> RegionTable{{
     {904, 925, "Ямбол"},
 }};
 
-// Indexed by the sex index: 0 man, 1 woman.
-inline constexpr std::array<std::string_view, 2> SexWords{"Мъж", "Жена"};
-
+// The ninth digit's parity: even for a man, odd for a woman.
+enum class Sex : unsigned char { Male, Female };
+// "Мъж" or "Жена".
+constexpr std::string_view SexWord(Sex sex) {
+    return sex == Sex::Male ? std::string_view{"Мъж"} : std::string_view{"Жена"};
+}
+// "male" or "female": the word of the machine-readable outputs.
+constexpr std::string_view SexKey(Sex sex) {
+    return sex == Sex::Male ? std::string_view{"male"} : std::string_view{"female"};
+}
 
 // The check digit the first nine digits call for (a blank counts as 0).
 int CheckDigitOf(std::string_view firstNine) noexcept;
@@ -48,22 +49,12 @@ bool IsValidCivilNumber(std::string_view text) noexcept;
 
 // Day, month and century from positions 1-6. A day beyond its month's end (31 April) still
 // stands here; only February of a 19xx common year is checked against the calendar. Refuses
-// with BadBirthDate or CommonYearFebruary29 and the message the user sees.
+// with BadBirthDate or CommonYearFebruary29 (the kind alone). The plain rule: the parse below
+// reads the same fields from digits it already holds.
 Result<Date> DecodeBirthDate(std::string_view text);
-
-// The refusal of that kind with the message the number field shows for it (empty for kinds
-// whose message depends on more than the kind).
-Refusal RefusalOf(RefusalKind kind);
-
-// 0 for an even ninth digit (a man), 1 for an odd one; nothing when it is not a digit.
-std::optional<int> SexIndexOf(std::string_view text) noexcept;
-// "Мъж", "Жена", or empty when the ninth character is not a digit.
-std::string_view SexOf(std::string_view text) noexcept;
 
 // The region of a code 0..999; empty for 926..999 and anything outside the table.
 std::string_view RegionOfCode(int code) noexcept;
-// The region of positions 7-9.
-std::string_view RegionOf(std::string_view text) noexcept;
 
 // Leading and trailing blanks and control characters removed.
 std::string_view TrimBlanks(std::string_view text) noexcept;
@@ -76,17 +67,26 @@ bool IsCompleteNumber(std::string_view text) noexcept;
 
 namespace tavrix::core {
 
-// What a complete check of a valid number finds.
-struct CheckedNumber {
-    Date date;
-    std::string_view sex;
+// A civil number read once: everything later steps need from its digits.
+struct CivilNumber {
+    std::array<char, 10> digits{};
+    Date date;  // may name a day beyond its month's end (31 April), see ParseCivilNumber
+    Sex sex = Sex::Male;
+    int code = 0;             // positions 7-9, 0..999
     std::string_view region;  // empty for codes 926..999
+
+    std::string_view Digits() const { return {digits.data(), digits.size()}; }
 };
 
-// The checks in the order they run: Incomplete (not ten digits once trimmed, a blank inside
-// included), BadCheckDigit, BadBirthDate or CommonYearFebruary29 (as DecodeBirthDate refuses),
-// NoSuchDate (decodes, but the day is beyond its month's end). Written for bulk checking: its
-// refusals carry their kind alone, without a message.
-Result<CheckedNumber> CheckCivilNumber(std::string_view text);
+// One pass over the text, refusing in this order: Incomplete (not ten digits once trimmed, a
+// blank inside included), BadCheckDigit, BadBirthDate or CommonYearFebruary29 (as
+// DecodeBirthDate refuses). A day beyond its month's end stands, since the profile shows such a
+// birth date before it refuses it. Written for bulk checking: its refusals carry their kind
+// alone, without a message.
+Result<CivilNumber> ParseCivilNumber(std::string_view text);
+
+// ParseCivilNumber, then NoSuchDate for a day beyond its month's end: a number whose birth date
+// exists.
+Result<CivilNumber> CheckCivilNumber(std::string_view text);
 
 }  // namespace tavrix::core

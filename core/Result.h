@@ -22,6 +22,8 @@ enum class RefusalKind : unsigned char {
     CannotEncode,          // a character that Windows-1251 cannot hold
     CannotWrite,           // a file or stream that could not be written
     BadArgument,           // a command-line argument that is not understood
+    // Keep last: the number of kinds.
+    Count
 };
 
 // A refusal and the message the user sees for it (empty where nothing is shown).
@@ -37,7 +39,7 @@ struct Refusal {
 
 // Either a value or the refusal that stands in its place.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
   public:
     // Implicit, so a function returns its value or its refusal as it is.
     Result(T&& value) : state_(std::in_place_index<0>, std::move(value)) {}            // NOLINT

@@ -12,36 +12,11 @@
 #include "cli/LineReader.h"
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
+#include "oracles/PlainRules.h"
 
 namespace {
 
-std::vector<std::string> PlainLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-        lines.push_back(text.substr(start, nl - start));
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
-// The record of a line; `valid` tells whether its number is.
-std::string PlainRecord(std::string line, bool& valid) {
-    using namespace tavrix::core;
-    valid = false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string_view number = TrimBlanks(line);
-    if (!IsCompleteNumber(line)) return line + "\tincomplete\n";
-    if (!IsValidCivilNumber(number)) return line + "\tbad-check-digit\n";
-    const auto decoded = DecodeBirthDate(number);
-    if (!decoded.ok()) return line + "\tbad-date\n";
-    const auto& d = *decoded;
-    if (!DateExists(d)) return line + "\tno-such-date\n";
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
-    valid = true;
-    return line + "\tvalid\t" + date + "\t" + std::string(SexOf(number)) + "\t" +
-           std::string(RegionOf(number)) + "\n";
-}
+using tavrix::oracle::PlainLines;
 
 // The input as a stream; fmemopen refuses an empty buffer.
 std::FILE* Stream(std::string& input) {
@@ -72,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool allValid = true;
     for (const auto& line : expected) {
         bool valid = false;
-        plain += PlainRecord(line, valid);
+        plain += tavrix::oracle::PlainCheckRecord(line, &valid);
         allValid = allValid && valid;
     }
     in = Stream(input);

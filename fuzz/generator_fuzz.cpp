@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                               static_cast<int>(*day)}),
                    "a listed number decodes to another date");
         FUZZ_CHECK(check->region == range.name, "a listed number has another region");
-        FUZZ_CHECK(core::SexIndexOf(number) == parity, "a listed number has the other sex");
+        FUZZ_CHECK(static_cast<int>(check->sex) == parity, "a listed number has the other sex");
         const int code = std::stoi(number.substr(6, 3));
         FUZZ_CHECK(code > previousCode, "the codes are not in ascending order");
         previousCode = code;

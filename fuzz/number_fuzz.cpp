@@ -12,42 +12,23 @@
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
 #include "core/Integers.h"
+#include "oracles/PlainRules.h"
 
 using namespace tavrix::core;
 
 namespace {
 
-// What a check finds, in a form the two ways can be compared in.
-struct Verdict {
-    std::optional<RefusalKind> refusal;  // nothing for a valid number
-    CheckedNumber number;                // for a valid number
-};
+using tavrix::oracle::PlainCheck;
+using tavrix::oracle::PlainVerdict;
 
-Verdict Fast(std::string_view text) {
+// The fast check in the plain verdict's form.
+PlainVerdict Fast(std::string_view text) {
     const auto c = CheckCivilNumber(text);
-    if (!c) return {c.refusal().kind, {}};
-    return {std::nullopt, *c};
+    if (!c) return tavrix::oracle::PlainRefusal(c.refusal().kind);
+    return {std::nullopt, c->date, c->sex, c->code, c->region};
 }
 
-Verdict PlainCheck(std::string_view text) {
-    if (!IsCompleteNumber(text)) return {RefusalKind::Incomplete, {}};
-    const auto number = TrimBlanks(text);
-    if (!IsValidCivilNumber(number)) return {RefusalKind::BadCheckDigit, {}};
-    const auto decoded = DecodeBirthDate(number);
-    if (!decoded) return {decoded.refusal().kind, {}};
-    if (!DateExists(*decoded)) return {RefusalKind::NoSuchDate, {}};
-    return {std::nullopt, {*decoded, SexOf(number), RegionOf(number)}};
-}
-
-int PlainCheckDigit(std::string_view nine) {
-    const int weights[9] = {2, 4, 8, 5, 10, 9, 7, 3, 6};
-    int sum = 0;
-    for (std::size_t i = 0; i < 9; ++i) {
-        const bool digit = i < nine.size() && nine[i] >= '0' && nine[i] <= '9';
-        sum += weights[i] * (digit ? nine[i] - '0' : 0);
-    }
-    return sum % 11 % 10;
-}
+using tavrix::oracle::PlainCheckDigit;
 
 int PlainReadNumber(std::string_view text) {
     std::size_t i = 0;
@@ -84,9 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto fast = Fast(text);
     const auto plain = PlainCheck(text);
     FUZZ_CHECK(fast.refusal == plain.refusal, "CheckCivilNumber refusal against the plain rules");
-    FUZZ_CHECK(fast.number.date == plain.number.date, "CheckCivilNumber date");
-    FUZZ_CHECK(fast.number.sex == plain.number.sex, "CheckCivilNumber sex");
-    FUZZ_CHECK(fast.number.region == plain.number.region, "CheckCivilNumber region");
+    FUZZ_CHECK(fast.date == plain.date, "CheckCivilNumber date");
+    FUZZ_CHECK(fast.sex == plain.sex, "CheckCivilNumber sex");
+    FUZZ_CHECK(fast.code == plain.code, "CheckCivilNumber code");
+    FUZZ_CHECK(fast.region == plain.region, "CheckCivilNumber region");
+    if (const auto c = CheckCivilNumber(text))
+        FUZZ_CHECK(c->Digits() == TrimBlanks(text), "CheckCivilNumber digits");
 
     FUZZ_CHECK(CheckDigitOf(text) == PlainCheckDigit(text), "CheckDigitOf");
     // Any text at all: the lenient functions read what they can and never fail.
@@ -98,8 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "DecodeBirthDate range");
     }
     if (IsValidCivilNumber(text)) FUZZ_CHECK(text.size() >= 10, "a valid number is ten long");
-    (void)SexOf(text);
-    (void)RegionOf(text);
 
     FUZZ_CHECK(ReadNumber(text) == PlainReadNumber(text), "ReadNumber");
     FUZZ_CHECK(ReadWholeInteger(text) == PlainWholeInteger(text), "ReadWholeInteger");

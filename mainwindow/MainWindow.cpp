@@ -36,7 +36,7 @@
 #include "mainwindow/NumberField.h"
 #include "mainwindow/ResultListModel.h"
 #include "mainwindow/ResultRowDelegate.h"
-#include "profile/ProfileRows.h"
+#include "profile/NumberEntry.h"
 #include "profile/ProfileValues.h"
 #include "report/DateTimeLine.h"
 #include "report/Report.h"
@@ -146,12 +146,40 @@ class PictureLabel final : public QLabel {
     }
 };
 
+namespace {
+
+// Where each control sits in the window at its design size, and how it follows a wider window:
+// Fixed stays, Right keeps its distance from the right edge, Stretch widens with the window. A
+// zero size keeps the control's own size.
+enum class Anchor { Fixed, Right, Stretch };
+struct Placement {
+    QWidget* (*control)(const TZodForm&);
+    QRect rect;
+    Anchor anchor;
+};
+#define TAVRIX_CONTROL(name) [](const TZodForm& f) -> QWidget* { return f.name; }
+const std::array<Placement, 14> kLayout{{
+    {TAVRIX_CONTROL(Label1), {24, 8, 0, 0}, Anchor::Fixed},
+    {TAVRIX_CONTROL(Label2), {22, 6, 0, 0}, Anchor::Fixed},
+    {TAVRIX_CONTROL(MaskEdit1), {79, 9, 89, 21}, Anchor::Fixed},
+    {TAVRIX_CONTROL(Label3), {176, 12, 0, 0}, Anchor::Fixed},
+    {TAVRIX_CONTROL(Button2), {317, 8, 65, 21}, Anchor::Right},
+    {TAVRIX_CONTROL(Button3), {392, 8, 62, 21}, Anchor::Right},
+    {TAVRIX_CONTROL(Button4), {464, 8, 62, 21}, Anchor::Right},
+    {TAVRIX_CONTROL(Button1), {536, 8, 62, 21}, Anchor::Right},
+    {TAVRIX_CONTROL(Bevel2), {6, 38, 592, 318}, Anchor::Stretch},
+    {TAVRIX_CONTROL(Header1), {8, 40, 588, 15}, Anchor::Stretch},
+    {TAVRIX_CONTROL(ListBox2), {8, 55, 70, 299}, Anchor::Fixed},
+    {TAVRIX_CONTROL(ListBox1), {78, 55, 517, 299}, Anchor::Stretch},
+    {TAVRIX_CONTROL(Bevel1), {605, 8, 81, 348}, Anchor::Right},
+    {TAVRIX_CONTROL(Image1), {607, 10, 76, 343}, Anchor::Right},
+}};
+#undef TAVRIX_CONTROL
+
+}  // namespace
+
 TZodForm::TZodForm(const Services& services, QWidget* parent)
-    : QWidget(parent),
-      services_(services),
-      rows_(nullptr),
-      rowDelegate_(nullptr),
-      images_(kImageFiles.size()) {
+    : QWidget(parent), services_(services), images_(kImageFiles.size()) {
     setObjectName(QStringLiteral("ZodForm"));
     setWindowTitle(QStringLiteral("Tavrix %1 Final")
                        .arg(QString::fromLatin1(core::VersionText.data(),
@@ -165,67 +193,67 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     setFont(ui::WindowFont(11));
     setMouseTracking(true);
 
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
+    CreateNumberRow();
+    CreateButtons();
+    CreateResultList();
+    CreatePicture();
+    SetTabOrder();
+    ConnectHandlers();
 
-    Label1 = new QLabel(QStringLiteral("ЕГН:"), this);
-    named(Label1, "Label1");
+    FormCreate();
+    FormResize();
+    MaskEdit1->setFocus();
+}
+
+namespace {
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+}  // namespace
+
+void TZodForm::CreateNumberRow() {
+    Label1 = Named(new QLabel(QStringLiteral("ЕГН:"), this), "Label1");
     Label1->setFont(ui::WindowFont(21, true));
-    Label1->adjustSize();
-    Label1->move(24, 8);
-    Label2 = new QLabel(QStringLiteral("ЕГН:"), this);
-    named(Label2, "Label2");
+    Label2 = Named(new QLabel(QStringLiteral("ЕГН:"), this), "Label2");
     Label2->setFont(ui::WindowFont(21, true));
-    {
-        QPalette p = Label2->palette();
-        p.setColor(QPalette::WindowText, kBrown);
-        Label2->setPalette(p);
-    }
-    Label2->adjustSize();
-    Label2->move(22, 6);
+    QPalette brown = Label2->palette();
+    brown.setColor(QPalette::WindowText, kBrown);
+    Label2->setPalette(brown);
 
-    MaskEdit1 = new NumberField(this);
-    named(MaskEdit1, "MaskEdit1");
+    MaskEdit1 = Named(new NumberField(this), "MaskEdit1");
     MaskEdit1->setAccessibleName(QStringLiteral("ЕГН"));
     MaskEdit1->setFont(ui::WindowFont(11, true));
     MaskEdit1->setToolTip(QStringLiteral("Обхват: от 1800 г. до 2200 г."));
-    MaskEdit1->setGeometry(79, 9, 89, 21);
 
-    Label3 = new QLabel(QStringLiteral("обхват:  1800 г. до 2200 г."), this);
-    named(Label3, "Label3");
-    Label3->adjustSize();
-    Label3->move(176, 12);
+    Label3 = Named(new QLabel(QStringLiteral("обхват:  1800 г. до 2200 г."), this), "Label3");
+}
 
-    auto button = [&](const char* name, const QString& caption, const QString& hint, QRect r) {
-        auto* b = new QPushButton(caption, this);
-        named(b, name);
+void TZodForm::CreateButtons() {
+    auto button = [&](const char* name, const QString& caption, const QString& hint) {
+        auto* b = Named(new QPushButton(caption, this), name);
         b->setToolTip(hint);
         b->setCursor(Qt::PointingHandCursor);
-        b->setGeometry(r);
         b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
         ui::PressOnEnter(*b);
         return b;
     };
-    Button2 = button("Button2", QStringLiteral("&Запиши ..."), QStringLiteral("Запази във файл"),
-                     {317, 8, 65, 21});
-    Button3 = button("Button3", QStringLiteral("&Генератор"), QStringLiteral("Генератор на ЕГН-та"),
-                     {392, 8, 62, 21});
-    Button4 = button("Button4", QStringLiteral("&Имена"), QStringLiteral("Значението на имената"),
-                     {464, 8, 62, 21});
-    Button1 = button("Button1", QStringLiteral("&Инфо"), QStringLiteral("Информация за програмата"),
-                     {536, 8, 62, 21});
+    Button2 = button("Button2", QStringLiteral("&Запиши ..."), QStringLiteral("Запази във файл"));
+    Button3 =
+        button("Button3", QStringLiteral("&Генератор"), QStringLiteral("Генератор на ЕГН-та"));
+    Button4 = button("Button4", QStringLiteral("&Имена"), QStringLiteral("Значението на имената"));
+    Button1 =
+        button("Button1", QStringLiteral("&Инфо"), QStringLiteral("Информация за програмата"));
     // "&Имена" and "&Инфо" share their letter: each Alt+И opens the next of them.
     ui::ShareAccelerators({Button2, Button3, Button4, Button1});
+}
 
-    Bevel2 = new QFrame(this);
-    named(Bevel2, "Bevel2");
+void TZodForm::CreateResultList() {
+    Bevel2 = Named(new QFrame(this), "Bevel2");
     Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel2->setGeometry(6, 38, 592, 318);
 
-    Header1 = new QHeaderView(Qt::Horizontal, this);
-    named(Header1, "Header1");
+    Header1 = Named(new QHeaderView(Qt::Horizontal, this), "Header1");
     auto* sections = new QStandardItemModel(0, 3, Header1);
     sections->setHorizontalHeaderLabels({QString(), QString(), QString()});  // no captions
     Header1->setModel(sections);
@@ -233,10 +261,9 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     Header1->setStretchLastSection(true);
     Header1->setMinimumSectionSize(1);
     Header1->setFrameShape(QFrame::NoFrame);
-    Header1->setGeometry(8, 40, 588, 15);
 
-    auto styleList = [&](QListView* l, const char* name, QRect r) {
-        named(l, name);
+    auto styleList = [&](QListView* l, const char* name) {
+        Named(l, name);
         l->setFrameShape(QFrame::NoFrame);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setFont(ui::WindowFont(11));
@@ -245,10 +272,9 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             p.setColor(group, QPalette::Base, Qt::white);
         l->setPalette(p);
-        l->setGeometry(r);
     };
     ListBox2 = new QListWidget(this);
-    styleList(ListBox2, "ListBox2", {8, 55, 70, 299});
+    styleList(ListBox2, "ListBox2");
     ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox2->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     ListBox2->setEnabled(false);
@@ -260,7 +286,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
         [this](int i) { return ListBox2MeasureItem(i); }, ListBox2));
 
     ListBox1 = new QListView(this);
-    styleList(ListBox1, "ListBox1", {78, 55, 517, 299});
+    styleList(ListBox1, "ListBox1");
     rows_ = new ResultListModel(ListBox1);
     ListBox1->setModel(rows_);
     ListBox1->setAccessibleName(QStringLiteral("Резултат"));
@@ -289,22 +315,22 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     connect(chart, &QAction::triggered, this, [this] { Guarded([this] { ShowBiorhythm(); }); });
     connect(ListBox1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { Guarded([&] { ListBox1DblClick(index.row()); }); });
+}
 
-    Bevel1 = new QFrame(this);
-    named(Bevel1, "Bevel1");
+void TZodForm::CreatePicture() {
+    Bevel1 = Named(new QFrame(this), "Bevel1");
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setGeometry(605, 8, 81, 348);
 
-    Image1 = new PictureLabel(this);
-    named(Image1, "Image1");
-    Image1->setGeometry(607, 10, 76, 343);
+    Image1 = Named(new PictureLabel(this), "Image1");
     ui::ShowPicture(*Image1, QStringLiteral("side-picture"));
     Image1->setMouseTracking(true);
     Image1->onMove = [this](int x, int y) { Guarded([&] { Image1MouseMove(x, y); }); };
     Image1->onDown = [this](Qt::MouseButton b, int x, int y) {
         Guarded([&] { Image1MouseDown(b, x, y); });
     };
+}
 
+void TZodForm::SetTabOrder() {
     setTabOrder(ListBox2, Header1);
     setTabOrder(Header1, ListBox1);
     setTabOrder(ListBox1, Button1);
@@ -312,7 +338,9 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     setTabOrder(MaskEdit1, Button2);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
+}
 
+void TZodForm::ConnectHandlers() {
     for (QObject* o : std::initializer_list<QObject*>{MaskEdit1, ListBox1, Button1, Button2,
                                                       Button3, Button4, ListBox1->viewport()})
         o->installEventFilter(this);
@@ -324,10 +352,6 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(); }); });
     connect(Header1, &QHeaderView::sectionResized, this, [this] { Header1Sizing(); });
-
-    FormCreate();
-    FormResize();
-    MaskEdit1->setFocus();
 }
 
 TZodForm::~TZodForm() = default;
@@ -343,9 +367,7 @@ void TZodForm::FormCreate() {
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                   Qt::QueuedConnection);
     }
-    ValidNumberShown = false;
-    rows_->Clear();
-    CurrentSign = 0;
+    ResetResults();
 }
 
 const QPixmap& TZodForm::ImageList1(int index, qreal devicePixelRatio) {
@@ -362,64 +384,54 @@ const QPixmap& TZodForm::ImageList1(int index, qreal devicePixelRatio) {
 }
 
 void TZodForm::MaskEdit1Change() {
-    const std::string text = MaskEdit1->displayText().toStdString();
-    // Fewer than ten digits, or a digit deleted from the middle: nothing happens.
-    if (!core::IsCompleteNumber(text)) return;
-    if (core::TrimBlanks(text) == profile::kAllSignsCode) {
-        MaskEdit1->setText(QString());
+    const auto entry = profile::EnterNumber(MaskEdit1->displayText().toStdString(),
+                                            services_.clock.Today(), services_.dateSettings);
+    using Outcome = profile::NumberEntry::Outcome;
+    switch (entry.outcome) {
+        case Outcome::Nothing:
+            return;  // fewer than ten digits, or one deleted from the middle
+        case Outcome::AllSigns:
+            MaskEdit1->setText(QString());
+            ResetResults();
+            services_.prompts.Message(FromUtf8(profile::kAllSignsMessage));
+            ShowEntries(entry.entries);
+            return;
+        case Outcome::Refused:
+            ShowRefusal(*entry.refusal, entry.entries);
+            return;
+        case Outcome::Profile:
+            ShowEntries(entry.entries);
+            ShowPerson(*entry.values);
+            return;
+    }
+}
+
+void TZodForm::ShowRefusal(const core::Refusal& refusal, const profile::ResultEntries& entries) {
+    // A day beyond its month's end: the list shows the birth date, then the error.
+    if (refusal.kind == core::RefusalKind::NoSuchDate) {
         ResetResults();
-        ShowAllSigns();
+        ShowEntries(entries);
+        services_.prompts.Error(QString::fromStdString(refusal.message));
         return;
     }
-    const auto number = profile::NumberFromField(text, profile::FieldUse::Show);
-    if (!number) {
-        services_.prompts.Message(QString::fromStdString(number.refusal().message));
-        ResetResults();
-        return;
-    }
-    ValidNumberShown = true;
-    ListBox2->viewport()->update();
-    ComposeProfile();
+    // The previous person stays behind the message until it is read.
+    if (!refusal.message.empty())
+        services_.prompts.Message(QString::fromStdString(refusal.message));
+    ResetResults();
 }
 
 void TZodForm::ResetResults() {
-    ValidNumberShown = false;
-    iconsCurrent_ = false;
     shown_.reset();
     rows_->Clear();
     ListBox2->viewport()->update();
 }
 
-void TZodForm::ShowRows(const profile::ResultRows& rows) {
-    rows_->SetRows(rows);
+void TZodForm::ShowEntries(const profile::ResultEntries& entries) {
+    rows_->SetEntries(entries);
 }
 
-bool TZodForm::StoppedByRefusal(const core::Refusal& refusal) {
-    if (refusal.kind == core::RefusalKind::NoSuchDate) return false;
-    if (!refusal.message.empty())
-        services_.prompts.Message(QString::fromStdString(refusal.message));
-    ResetResults();
-    return true;
-}
-
-void TZodForm::ComposeProfile() {
-    iconsCurrent_ = false;
-    shown_.reset();
-    const std::string number(core::TrimBlanks(MaskEdit1->displayText().toStdString()));
-    const core::Date today = services_.clock.Today();
-    const auto profile = profile::ComposeProfile(number, today, services_.dateSettings.Read());
-    if (!profile.values && StoppedByRefusal(profile.values.refusal())) return;
-    ShowRows(profile.rows);
-    if (!profile.values) {
-        ListBox2->viewport()->update();
-        services_.prompts.Error(QString::fromStdString(profile.values.refusal().message));
-        return;
-    }
-    CurrentSex = profile.values->sexIndex;
-    CurrentSign = profile.values->signIndex;
-    iconsCurrent_ = true;
-    shown_ = *profile.values;
-    shownToday_ = today;
+void TZodForm::ShowPerson(const profile::ProfileValues& values) {
+    shown_ = values;
     ListBox2->viewport()->update();
 }
 
@@ -431,23 +443,12 @@ void TZodForm::CopyProfile() {
 
 void TZodForm::ShowBiorhythm() {
     if (!shown_) return;
-    BiorhythmWindow chart(shown_->birth, shownToday_, this);
+    BiorhythmWindow chart(shown_->Birth(), shown_->today, this);
     chart.exec();
 }
 
 void TZodForm::ListBox1DblClick(int index) {
-    // A continuation row belongs to the labelled row above it.
-    if (index < 0 || index >= rows_->rowCount()) return;
-    while (index > 0 && rows_->Label(index).isEmpty()) --index;
-    if (rows_->Label(index) == FromUtf8(profile::Label(profile::Field::CriticalDays)))
-        ShowBiorhythm();
-}
-
-void TZodForm::ShowAllSigns() {
-    services_.prompts.Message(
-        QString::fromUtf8(profile::kAllSignsMessage.data(),
-                          static_cast<qsizetype>(profile::kAllSignsMessage.size())));
-    ShowRows(profile::AllSignsRows());
+    if (rows_->FieldOf(index) == profile::Field::CriticalDays) ShowBiorhythm();
 }
 
 void TZodForm::Button1Click() {
@@ -455,16 +456,15 @@ void TZodForm::Button1Click() {
 }
 
 void TZodForm::Button2Click() {
-    const std::string text = MaskEdit1->displayText().toStdString();
-    const auto number = profile::NumberFromField(text, profile::FieldUse::Save);
+    const std::string field = MaskEdit1->displayText().toStdString();
+    const auto number = profile::SavableNumber(field);
     if (!number) {
         services_.prompts.Message(QString::fromStdString(number.refusal().message));
         return;
     }
     int filter = 0;
     const auto chosen = services_.prompts.SaveFileName(
-        QStringLiteral("Запиши във файл ..."),
-        QString::fromUtf8(number->data(), static_cast<qsizetype>(number->size())),
+        QStringLiteral("Запиши във файл ..."), FromUtf8(*number),
         {QStringLiteral("Html files (*.html *.htm)"), QStringLiteral("Text files (*.txt)"),
          QStringLiteral("All files (*)")},
         &filter);
@@ -479,26 +479,25 @@ void TZodForm::Button2Click() {
         return;
 
     const core::DateTime now = services_.clock.Now();
-    const auto values = profile::ProfileValuesOf(*number, now.date, services_.dateSettings.Read());
-    if (!values) {
-        if (StoppedByRefusal(values.refusal())) return;
-        services_.prompts.Error(QString::fromStdString(values.refusal().message));
+    const auto file =
+        report::ReportFileOf(field, html ? report::ReportFormat::Html : report::ReportFormat::Text,
+                             now.date, ReportTime(now), services_.dateSettings);
+    if (!file) {
+        const auto& refusal = file.refusal();
+        // The list already shows what a day beyond its month's end leaves.
+        if (refusal.kind == core::RefusalKind::CannotEncode ||
+            refusal.kind == core::RefusalKind::NoSuchDate) {
+            services_.prompts.Error(QString::fromStdString(refusal.message));
+        } else {
+            ShowRefusal(refusal, {});
+        }
         return;
     }
     // Writing a report decodes the number as typing it does.
-    CurrentSex = values->sexIndex;
-    CurrentSign = values->signIndex;
-    ListBox2->viewport()->update();
-
-    const std::string nowText = ReportTime(now);
-    const auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
-                                                    : report::WriteTextReport(*values, nowText));
-    if (!bytes) {
-        services_.prompts.Error(QString::fromStdString(bytes.refusal().message));
-        return;
-    }
+    ShowPerson(file->values);
     // Written whole or not at all: a failed save leaves any old file as it was.
-    const auto written = core::WriteFileAtomically(QFile::encodeName(path).toStdString(), *bytes);
+    const auto written =
+        core::WriteFileAtomically(QFile::encodeName(path).toStdString(), file->bytes);
     if (!written.ok()) {
         services_.prompts.Error(
             QStringLiteral("Файлът %1 не може да бъде записан: %2")
@@ -518,10 +517,6 @@ void TZodForm::Button4Click() {
     if (windows_.names) windows_.names->exec();
 }
 
-int TZodForm::ListBox1MeasureItem(int) const {
-    return ResultRowDelegate::kRowHeight;
-}
-
 void TZodForm::ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool) {
     rowDelegate_->PaintRow(canvas, rows_->index(index), rect, ListBox1->palette());
 }
@@ -533,11 +528,13 @@ int TZodForm::ListBox2MeasureItem(int) const {
 void TZodForm::ListBox2DrawItem(QPainter& canvas, int index, const QRect& rect) {
     const QColor base = ListBox2->palette().color(QPalette::Base);
     canvas.fillRect(rect, base);
-    if (!ValidNumberShown || !iconsCurrent_) return;
+    if (!shown_) return;
+    const int sign = static_cast<int>(shown_->sign);
+    const int sex = shown_->number.sex == core::Sex::Male ? 0 : 1;
     int image = -1;
-    if (index == 0) image = CurrentSign;
-    if (index == 1) image = CurrentSign + 12;
-    if (index == 2) image = CurrentSex + 25;
+    if (index == 0) image = sign;
+    if (index == 1) image = sign + 12;
+    if (index == 2) image = sex + 25;
     if (image < 0) return;
     const QPixmap& picture = ImageList1(image, canvas.device()->devicePixelRatio());
     const int right = rect.left() + rect.width();
@@ -552,19 +549,19 @@ void TZodForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TZodForm::FormResize() {
-    // Anchors: the list area stretches with the width; the buttons and the picture keep their
-    // distance from the right edge.
     const int grow = width() - kDesignWidth;
-    Bevel2->setGeometry(6, 38, 592 + grow, 318);
-    Header1->setGeometry(8, 40, 588 + grow, 15);
-    ListBox1->setGeometry(78, 55, 517 + grow, 299);
-    Bevel1->move(605 + grow, 8);
-    Image1->move(607 + grow, 10);
-    Button2->move(317 + grow, 8);
-    Button3->move(392 + grow, 8);
-    Button4->move(464 + grow, 8);
-    Button1->move(536 + grow, 8);
-
+    for (const auto& place : kLayout) {
+        QWidget* control = place.control(*this);
+        QRect r = place.rect;
+        if (place.anchor == Anchor::Right) r.translate(grow, 0);
+        if (place.anchor == Anchor::Stretch) r.setWidth(r.width() + grow);
+        if (r.width() == 0) {
+            control->adjustSize();
+            control->move(r.topLeft());
+        } else {
+            control->setGeometry(r);
+        }
+    }
     Header1->resizeSection(0, ListBox2->width());
     Header1->resizeSection(1, kLabelColumn);
     ListBox1->viewport()->update();

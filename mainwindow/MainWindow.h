@@ -61,11 +61,6 @@ class TZodForm : public QWidget {
 
     void SetOtherWindows(const OtherWindows& windows) { windows_ = windows; }
 
-    // Program-wide values of the current person and the list.
-    bool ValidNumberShown = false;
-    int CurrentSign = 0;
-    int CurrentSex = 0;
-
     // Controls, named as the window's design names them.
     QLabel* Label1;
     QLabel* Label2;
@@ -90,12 +85,12 @@ class TZodForm : public QWidget {
 
     void MaskEdit1Change();
     void ResetResults();
-    void ComposeProfile();
-    void ShowAllSigns();
-    // Replaces the list's rows with these.
-    void ShowRows(const profile::ResultRows& rows);
+    // Replaces the list's rows with those of these entries.
+    void ShowEntries(const profile::ResultEntries& entries);
     // The rows the list shows.
     const ResultListModel& Rows() const { return *rows_; }
+    // The person the list and the icons show, if any.
+    const std::optional<profile::ProfileValues>& Shown() const { return shown_; }
 
     // The shown person's profile as the text report's lines, to the clipboard (UTF-8).
     void CopyProfile();
@@ -109,7 +104,6 @@ class TZodForm : public QWidget {
     void Button3Click();
     void Button4Click();
 
-    int ListBox1MeasureItem(int index) const;
     void ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool selected);
     int ListBox2MeasureItem(int index) const;
     void ListBox2DrawItem(QPainter& canvas, int index, const QRect& rect);
@@ -126,26 +120,29 @@ class TZodForm : public QWidget {
 
   private:
     void FormCreate();
+    void CreateNumberRow();
+    void CreateButtons();
+    void CreateResultList();
+    void CreatePicture();
+    void SetTabOrder();
+    void ConnectHandlers();
     void ClearSelection();
-    // A refused birth date shows its message and resets the results; settings that cannot be
-    // read reset them silently. True when either stopped the action; a date that does not
-    // exist does not.
-    bool StoppedByRefusal(const core::Refusal& refusal);
+    // The person whose sign and sex the icons show and whose profile the menu copies.
+    void ShowPerson(const profile::ProfileValues& values);
+    // A refused number: its message (none for settings that cannot be read), the list emptied;
+    // a day beyond its month's end keeps these entries (its birth date) and shows an error.
+    void ShowRefusal(const core::Refusal& refusal, const profile::ResultEntries& entries);
     void Guarded(const std::function<void()>& handler);
 
     Services services_;
     OtherWindows windows_;
-    ResultListModel* rows_;
-    ResultRowDelegate* rowDelegate_;
+    ResultListModel* rows_ = nullptr;
+    ResultRowDelegate* rowDelegate_ = nullptr;
     std::vector<std::optional<QPixmap>> images_;
     qreal imagesRatio_ = 1.0;  // the ratio images_ are rendered for
-    // The icons show the sign and sex of the number in the list only once it is fully composed;
-    // after a refused date they stay blank instead of showing the previous person.
-    bool iconsCurrent_ = false;
-    // The person whose profile the list shows, and the day it was composed on; nothing while
-    // the list shows no person.
+    // The person the list and the icons show, computed for its `today`; nothing while they show
+    // no person (after a refusal the icons stay blank instead of showing the previous one).
     std::optional<profile::ProfileValues> shown_;
-    core::Date shownToday_;
 };
 
 }  // namespace tavrix::mainwindow

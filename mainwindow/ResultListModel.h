@@ -1,10 +1,11 @@
 #pragma once
-// The rows of the result list as a model: a label and a value each. The display text is what a
-// screen reader announces: "label: value", or the value alone on a row that continues the one
-// above.
+// The result list as a model: the desktop list's rows, each a label and a piece of its entry's
+// value, wrapped at 67 characters. Every row knows its entry, whose field and whole value the
+// model also gives.
 
 #include <QAbstractListModel>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "profile/ResultRows.h"
@@ -13,12 +14,19 @@ namespace tavrix::mainwindow {
 
 class ResultListModel final : public QAbstractListModel {
   public:
-    enum Role { LabelRole = Qt::UserRole + 1, ValueRole };
+    enum Role {
+        LabelRole = Qt::UserRole + 1,  // the row's label: empty on a continuation row
+        ValueRole,                     // the row's piece of the value
+        FieldRole,                     // the entry's profile::Field as an int, -1 for none
+        EntryRole,                     // the index of the row's entry
+        EntryTextRole,                 // the entry's "label: whole value"
+        FirstOfEntryRole,              // true on the first row of its entry
+    };
 
     using QAbstractListModel::QAbstractListModel;
 
-    // Replaces every row.
-    void SetRows(const profile::ResultRows& rows);
+    // Replaces every row with those of these entries.
+    void SetEntries(const profile::ResultEntries& entries);
     void Clear();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -26,13 +34,24 @@ class ResultListModel final : public QAbstractListModel {
 
     const QString& Label(int row) const { return rows_[static_cast<std::size_t>(row)].label; }
     const QString& Value(int row) const { return rows_[static_cast<std::size_t>(row)].value; }
+    // The field of the row's entry, if it has one.
+    std::optional<profile::Field> FieldOf(int row) const;
+    // The first row of the entry of that field, or -1.
+    int RowOfField(profile::Field field) const;
 
   private:
     struct Row {
         QString label;
         QString value;
+        std::size_t entry;
+    };
+    struct Entry {
+        std::optional<profile::Field> field;
+        QString text;  // "label: whole value", or the value alone under a blank label
+        int firstRow;
     };
     std::vector<Row> rows_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace tavrix::mainwindow

@@ -1,32 +1,27 @@
 #include "profile/ProfileValues.h"
 
+#include <cassert>
+
 #include "astro/Horoscopes.h"
 #include "astro/Numbers.h"
 #include "astro/SignTable.h"
 #include "astro/Zodiac.h"
 #include "core/Calendar.h"
-#include "core/CivilNumber.h"
-#include "core/DateSettings.h"
-#include "core/Person.h"
 
 namespace tavrix::profile {
 
-const astro::SignRecord& ProfileValues::Sign() const {
-    return astro::SignTable[static_cast<std::size_t>(signIndex)];
-}
-
 std::string FieldText(const ProfileValues& v, Field field) {
-    const auto& r = v.Sign();
-    const auto sign = static_cast<std::size_t>(v.signIndex);
+    const auto& r = v.Record();
+    const auto sign = astro::IndexOf(v.sign);
     switch (field) {
         case Field::BirthDate:
-            return core::BirthDateText(v.birth);
+            return core::BirthDateText(v.Birth());
         case Field::Weekday:
-            return std::string(core::WeekdayNames[static_cast<std::size_t>(v.weekday)]);
+            return std::string(core::WeekdayName(v.weekday));
         case Field::Sex:
-            return std::string(core::SexWords[static_cast<std::size_t>(v.sexIndex)]);
+            return std::string(core::SexWord(v.number.sex));
         case Field::Region:
-            return std::string(v.region);
+            return std::string(v.number.region);
         case Field::Sign:
             return std::string(astro::SignNames[sign]);
         case Field::Motto:
@@ -40,7 +35,7 @@ std::string FieldText(const ProfileValues& v, Field field) {
         case Field::FatefulYears:
             return std::string(r.FatefulYears);
         case Field::CriticalDays:
-            return v.criticalDays;
+            return astro::CriticalDaysText(v.criticalDays);
         case Field::SignWeekday:
             return std::string(r.Weekday);
         case Field::Colour:
@@ -74,7 +69,7 @@ std::string FieldText(const ProfileValues& v, Field field) {
         case Field::GeneralInfo:
             return std::string(r.GeneralInfo);
         case Field::DayText:
-            return std::string(astro::DayOfMonthTexts[static_cast<std::size_t>(v.birth.day - 1)]);
+            return std::string(astro::DayOfMonthTexts[static_cast<std::size_t>(v.Birth().day - 1)]);
         case Field::Age:
         case Field::Horoscopes:
         case Field::Numbers:
@@ -84,39 +79,27 @@ std::string FieldText(const ProfileValues& v, Field field) {
     return {};
 }
 
-core::Result<ProfileValues> ProfileValuesOf(std::string_view number, const core::Date& today,
-                                            const core::Result<core::DateSettings>& settings) {
-    auto person = core::DecodePerson(number, settings);
-    if (!person) return person.refusal();
-    const core::Date b = person->birth;
-
+ProfileValues ProfileValuesOf(const core::CivilNumber& number, const core::Date& today) {
+    const core::Date& b = number.date;
     ProfileValues v;
-    v.number = std::string(number);
-    v.birth = b;
-    v.weekday = person->weekday;
-    v.sexIndex = core::SexIndexOf(number).value_or(0);
+    v.number = number;
+    v.today = today;
+    v.weekday = core::WeekdayOf(b);
     v.ageYears = core::AgeInYears(b, today);
     v.ageDays = core::DaysBetween(b, today);
-    v.region = core::RegionOf(number);
-    v.signIndex = astro::ZodiacSign(b).index.value_or(0);
+    // A parsed number's month is 1..12, which always has a sign.
+    const auto zodiac = astro::ZodiacSign(b);
+    assert(zodiac.sign);
+    v.sign = zodiac.sign.value_or(astro::Sign::Aries);
     v.horoscopes = {astro::ChineseSign(b), astro::IndianSign(b), astro::TreeSign(b),
                     astro::EgyptianSign(b), astro::ScandinavianSign(b)};
     v.personalYear = astro::PersonalYear(b);
-    v.criticalDays = astro::CriticalDays(b, today);
-    if (const auto details = pastlife::PastLifeDetailsOf(b))
-        v.pastLife = pastlife::PastLifeSentences(*details);
+    v.criticalDays = astro::CriticalDaysOfMonth(b, today);
+    if (auto details = pastlife::PastLifeDetailsOf(b)) {
+        auto sentences = pastlife::PastLifeSentences(*details);
+        v.pastLife = PastLifeReading{std::move(*details), std::move(sentences)};
+    }
     return v;
-}
-
-core::Result<std::string_view> NumberFromField(std::string_view field, FieldUse use) {
-    const bool complete = core::IsCompleteNumber(field);
-    const auto number = core::TrimBlanks(field);
-    const bool valid = complete && core::IsValidCivilNumber(number);
-    if (valid) return number;
-    const auto kind = complete ? core::RefusalKind::BadCheckDigit : core::RefusalKind::Incomplete;
-    if (use == FieldUse::Save) return core::Refusal{kind, std::string(kNothingToSaveMessage)};
-    return kind == core::RefusalKind::BadCheckDigit ? core::RefusalOf(kind)
-                                                    : core::Refusal{kind, {}};
 }
 
 }  // namespace tavrix::profile

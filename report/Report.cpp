@@ -3,6 +3,7 @@
 #include "astro/SignTable.h"
 #include "core/Product.h"
 #include "core/Text.h"
+#include "profile/NumberEntry.h"
 
 namespace tavrix::report {
 namespace {
@@ -16,13 +17,13 @@ std::string HoroscopesText(const ProfileValues& v) {
     std::string text;
     for (std::size_t i = 0; i < v.horoscopes.size(); ++i) {
         if (i > 0) text += ",  ";
-        text.append(profile::kHoroscopeNames[i]).append(": ").append(v.horoscopes[i]);
+        text.append(profile::kHoroscopes[i].name).append(": ").append(v.horoscopes[i]);
     }
     return text;
 }
 
 std::string NumbersText(const ProfileValues& v) {
-    const auto& r = v.Sign();
+    const auto& r = v.Record();
     return "Планетно - " + std::string(r.PlanetaryNumber) + ", Зодиакално - " +
            std::string(r.ZodiacalNumber) + ", Щастливо - " + std::string(r.LuckyNumbers) +
            ", Лична година - " + std::to_string(v.personalYear);
@@ -39,18 +40,11 @@ std::string ValueOf(const ProfileValues& v, Field field) {
         case Field::Numbers:
             return NumbersText(v);
         case Field::PastLife:
-            return v.pastLife ? PastLifeLine(*v.pastLife) : std::string();
+            return v.pastLife ? PastLifeLine(v.pastLife->sentences) : std::string();
         default:
             return profile::FieldText(v, field);
     }
 }
-
-// The tabs after each label of the text report, which line the values up.
-constexpr std::array<std::string_view, profile::kFieldCount> kTextTabs{
-    "\t\t",   "\t\t",   "\t\t\t", "\t\t", "\t\t\t", "\t\t\t", "\t\t",   "\t\t\t",
-    "\t\t",   "\t\t",   "\t\t",   "\t",   "\t",     "\t\t",   "\t",     "\t\t\t",
-    "\t\t\t", "\t\t\t", "\t\t\t", "\t\t", "\t\t\t", "\t\t\t", "\t\t\t", "\t\t",
-    "\t",     "\t",     "\t",     "\t\t", "\t",     "\t",     "\t",     "\t"};
 
 }  // namespace
 
@@ -71,13 +65,13 @@ std::string WriteTextReport(const ProfileValues& values, std::string_view now) {
     out.reserve(16 * 1024);
     out.append("Tavrix ").append(core::VersionText).append("\t\t").append(core::kMakerName);
     out.append("\n").append(kRule).append("\n");
-    out.append("ЕГН:\t\t\t").append(values.number).append("\n");
+    out.append("ЕГН:\t\t\t").append(values.number.Digits()).append("\n");
     out.append(kRule).append("\n");
-    for (std::size_t i = 0; i < profile::kFieldCount; ++i)
-        out.append(profile::kLabels[i])
+    for (const auto& info : profile::kFields)
+        out.append(info.label)
             .append(":")
-            .append(kTextTabs[i])
-            .append(ValueOf(values, static_cast<Field>(i)))
+            .append(info.textTabs)
+            .append(ValueOf(values, info.field))
             .append("\n");
     out.append(kRule).append("\n\n");
     out.append(now).append("\n");
@@ -111,9 +105,9 @@ std::string WriteHtmlReport(const ProfileValues& values, std::string_view now) {
         out.append("    <td bgcolor=").append(colour).append(">").append(value).append("</td>\n");
         out.append("  </tr>\n");
     };
-    row(1, "ЕГН", values.number);
-    for (std::size_t i = 0; i < profile::kFieldCount; ++i)
-        row(static_cast<int>(i) + 2, profile::kLabels[i], ValueOf(values, static_cast<Field>(i)));
+    row(1, "ЕГН", values.number.Digits());
+    for (const auto& info : profile::kFields)
+        row(static_cast<int>(info.field) + 2, info.label, ValueOf(values, info.field));
     out.append("</table>\n</div>\n");
     out.append("<h6 align=\"center\">Web: <a href=\"")
         .append(core::kMakerHomePage)
@@ -136,6 +130,21 @@ core::Result<std::string> ReportFileBytes(std::string_view text) {
         crlf += c;
     }
     return core::EncodeWindows1251(crlf);
+}
+
+}  // namespace tavrix::report
+
+namespace tavrix::report {
+
+core::Result<ReportFile> ReportFileOf(std::string_view field, ReportFormat format,
+                                      const core::Date& today, std::string_view nowText,
+                                      const core::DateSettingsSource& settings) {
+    auto values = profile::ProfileToSave(field, today, settings);
+    if (!values) return values.refusal();
+    auto bytes = ReportFileBytes(format == ReportFormat::Html ? WriteHtmlReport(*values, nowText)
+                                                              : WriteTextReport(*values, nowText));
+    if (!bytes) return bytes.refusal();
+    return ReportFile{std::move(*values), std::move(*bytes)};
 }
 
 }  // namespace tavrix::report

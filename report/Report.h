@@ -11,6 +11,10 @@
 #include "pastlife/PastLife.h"
 #include "profile/ProfileValues.h"
 
+namespace tavrix::core {
+class DateSettingsSource;
+}
+
 namespace tavrix::report {
 
 // The plain-text report. `now` is the current date and time as the platform writes it.
@@ -25,5 +29,20 @@ std::string PastLifeLine(const std::array<std::string, pastlife::kPastLifeSenten
 // A report's text as the file holds it: Windows-1251, every line break as CR LF. Refused with
 // CannotEncode for a character the code page cannot hold.
 core::Result<std::string> ReportFileBytes(std::string_view text);
+
+enum class ReportFormat { Text, Html };
+
+struct ReportFile {
+    profile::ProfileValues values;  // the person, whose sign and sex the window then shows
+    std::string bytes;
+};
+
+// The saving flow, the same for every front end: the field's text, the format, and the current
+// date (`today`) and time as the platform writes it (`nowText`, see DateTimeLine) give the
+// file's bytes. Refused as profile::SavableNumber and profile::ProfileToSave refuse, then with
+// CannotEncode.
+core::Result<ReportFile> ReportFileOf(std::string_view field, ReportFormat format,
+                                      const core::Date& today, std::string_view nowText,
+                                      const core::DateSettingsSource& settings);
 
 }  // namespace tavrix::report

@@ -26,8 +26,8 @@ TEST(Zodiac, BoundaryDays) {
     };
     for (const auto& c : cases) {
         const auto got = ZodiacSign({2000, c.month, c.day});
-        ASSERT_TRUE(got.index.has_value());
-        EXPECT_EQ(*got.index, c.index) << c.day << '.' << c.month;
+        ASSERT_TRUE(got.sign.has_value());
+        EXPECT_EQ(static_cast<int>(*got.sign), c.index) << c.day << '.' << c.month;
         EXPECT_EQ(got.name, SignNames[static_cast<std::size_t>(c.index)]);
     }
     EXPECT_EQ(ZodiacSign({2000, 2, 15}).name, "Водолей");
@@ -37,7 +37,7 @@ TEST(Zodiac, BoundaryDays) {
 TEST(Zodiac, AMonthOutsideTheYearHasNoSign) {
     for (int month : {0, 13}) {
         const auto r = ZodiacSign({2000, month, 5});
-        EXPECT_FALSE(r.index.has_value()) << month;
+        EXPECT_FALSE(r.sign.has_value()) << month;
         EXPECT_EQ(r.name, "грешка") << month;
     }
 }
@@ -112,7 +112,8 @@ TEST(Horoscopes, UspesTextNamesItsDays) {
     std::set<int> days;
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)
-            if (const auto text = EgyptianSign({2000, month, day}); text.starts_with("Бог УСПЕС.")) {
+            if (const auto text = EgyptianSign({2000, month, day});
+                text.starts_with("Бог УСПЕС.")) {
                 uspes = text;
                 days.insert(month * 100 + day);
             }
@@ -240,7 +241,7 @@ TEST(Exhaustive, EveryDayOfALeapYear) {
         const year_month_day ymd{d};
         const int day = static_cast<int>(unsigned(ymd.day()));
         const int month = static_cast<int>(unsigned(ymd.month()));
-        ASSERT_TRUE(ZodiacSign({2000, month, day}).index.has_value());
+        ASSERT_TRUE(ZodiacSign({2000, month, day}).sign.has_value());
         for (auto text : {IndianSign({2000, month, day}), TreeSign({2000, month, day}),
                           EgyptianSign({2000, month, day}), ScandinavianSign({2000, month, day}),
                           ChineseSign({2024, month, 1})})

@@ -66,10 +66,9 @@ int CheckListing(std::string_view text, Date first, const std::vector<int>& code
         const auto decoded = tavrix::core::DecodeBirthDate(number);
         const bool ok =
             tavrix::core::IsCompleteNumber(number) && tavrix::core::IsValidCivilNumber(number) &&
-            decoded.ok() && *decoded == date &&
-            tavrix::core::DateExists(date) &&
+            decoded.ok() && *decoded == date && tavrix::core::DateExists(date) &&
             tavrix::core::ReadNumber(number.substr(6, 3)) == code &&
-            tavrix::core::SexIndexOf(number) == code % 2 && !tavrix::core::RegionOf(number).empty();
+            (number[8] - '0') % 2 == code % 2 && !tavrix::core::RegionOfCode(code).empty();
         if (!ok) {
             ADD_FAILURE() << number << " for " << date.year << '-' << date.month << '-' << date.day
                           << " code " << code;
@@ -145,8 +144,8 @@ TEST(BulkGeneration, CenturyEdgesAndLeapDays) {
 
 TEST(BulkGeneration, TheSameNumbersAsTheWindowsGenerator) {
     // For dates the window accepts, every region and sex lists what the window lists.
-    for (const Date d : {Date{1901, 1, 1}, Date{1990, 1, 1}, Date{2004, 2, 29},
-                              Date{2099, 12, 31}}) {
+    for (const Date d :
+         {Date{1901, 1, 1}, Date{1990, 1, 1}, Date{2004, 2, 29}, Date{2099, 12, 31}}) {
         for (int region = 0; region < 28; ++region) {
             for (int sex : {0, 1}) {
                 const auto window = GenerateNumbers({std::to_string(d.day), std::to_string(d.month),

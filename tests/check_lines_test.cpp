@@ -11,40 +11,15 @@
 #include "cli/LineReader.h"
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
+#include "oracles/PlainRules.h"
 
 namespace {
 
-// The lines of a text as a plain split on line feeds gives them: a last line without a line
-// feed counts, an empty text has none.
-std::vector<std::string> PlainLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-        lines.push_back(text.substr(start, nl - start));
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
-// The record of one line, from the number rules called one by one.
-std::string PlainRecord(std::string line) {
-    using namespace tavrix::core;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string_view number = TrimBlanks(line);
-    if (!IsCompleteNumber(line)) return line + "\tincomplete\n";
-    if (!IsValidCivilNumber(number)) return line + "\tbad-check-digit\n";
-    const auto decoded = DecodeBirthDate(number);
-    if (!decoded.ok()) return line + "\tbad-date\n";
-    const auto& d = *decoded;
-    if (!DateExists(d)) return line + "\tno-such-date\n";
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return line + "\tvalid\t" + date + "\t" + std::string(SexOf(number)) + "\t" +
-           std::string(RegionOf(number)) + "\n";
-}
+using tavrix::oracle::PlainLines;
 
 std::string PlainCheck(const std::string& input) {
     std::string out;
-    for (const auto& line : PlainLines(input)) out += PlainRecord(line);
+    for (const auto& line : PlainLines(input)) out += tavrix::oracle::PlainCheckRecord(line);
     return out;
 }
 

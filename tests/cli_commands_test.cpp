@@ -275,25 +275,87 @@ TEST(CheckJson, ParsesAndCarriesTheFieldsAndTheCyrillic) {
     EXPECT_EQ(PythonJson(args.out, "o['sex']").out, "Мъж\nЖена\n");
 }
 
-TEST(ProfileJson, TheRowsAsPairsAndTheRefusal) {
+// Every record has the documented keys and types, checked by the table in json/profile_shape.py.
+TEST(ProfileJson, EveryRecordHasTheDocumentedShape) {
+    const auto json = Cli(
+        "profile --json 8002154530 8002154531 9004316246 5184739260 12345 8523059268 0042291054 "
+        "--today 2005-03-10");
+    EXPECT_EQ(json.status, 1);
+    const std::string data = TempFile("shape.jsonl");
+    std::FILE* f = std::fopen(data.c_str(), "wb");
+    std::fwrite(json.out.data(), 1, json.out.size(), f);
+    std::fclose(f);
+    const auto shape = Shell("python3 " TAVRIX_TESTS "/json/profile_shape.py < " + data);
+    std::remove(data.c_str());
+    EXPECT_EQ(shape.out, "ok\nok\nok\nok\nok\nok\nok\n");
+}
+
+// The values of one person, against facts worked out by hand: 15 February 1980 was a Friday,
+// 9155 days before 10 March 2005; code 453 lies in Пловдив's range 436..501; the month's
+// critical days are those the text report lists.
+TEST(ProfileJson, TypedValues) {
+    const auto json = Cli("profile --json 8002154530 --today 2005-03-10");
+    EXPECT_EQ(json.status, 0);
+    const auto p = "o['profile']";
+    const auto got = PythonJson(
+        json.out, std::string("'|'.join(map(str, [o['outcome'], ") + p + "['birth_date'], " + p +
+                      "['weekday'], " + p + "['sex'], " + p + "['age'], " + p + "['region'], " + p +
+                      "['sign'], " + p + "['numbers']['personal_year'], " + p +
+                      "['critical_days'], " + p + "['horoscopes']['chinese'], " + p +
+                      "['horoscopes']['native_american'], " + p + "['past_life']['sex'], " + p +
+                      "['past_life']['territory']['name'], " + p + "['past_life']['year'], len(" +
+                      p + "['past_life']['sentences']), 'refusal' in o]))");
+    ASSERT_EQ(got.status, 0) << json.out;
+    EXPECT_EQ(got.out,
+              "profile|1980-02-15|{'iso': 5, 'name': 'Петък'}|{'code': 'female', 'name': "
+              "'Жена'}|{'years': 25, 'days': 9155}|{'code': 453, 'name': 'Пловдив'}|{'code': "
+              "'aquarius', 'name': 'Водолей'}|3|{'year': 2005, 'month': 3, 'physical': [9, 20], "
+              "'emotional': [11, 25], 'intellectual': [13, 29]}|Маймуна|Видра|male|Полша|1375|8|"
+              "False\n");
+    // The entries are the list's whole values: wrapped at 67 characters they are the text
+    // form's rows, and each carries its field.
     const auto text = Cli("profile 8002154530 --today 2005-03-10");
+    const auto entries =
+        PythonJson(json.out, "'\\n'.join(e['field'] + ':' + e['label'] for e in o['entries'])");
+    EXPECT_TRUE(entries.out.starts_with("birth_date:Рожденна дата\nweekday:Ден на раждане\n"));
+    EXPECT_NE(entries.out.find("\ncritical_days:Критични дни\n"), std::string::npos);
+    EXPECT_TRUE(entries.out.ends_with("\npast_life:Предишен живот\n"));
+    const auto horoscopes =
+        PythonJson(json.out, "[e['text'] for e in o['entries'] if e['field'] == 'horoscopes'][0]");
+    EXPECT_TRUE(
+        horoscopes.out.starts_with("Китайски: Маймуна,   Индиански: Видра,   "
+                                   "Дървесен: Маслина,   Египетски: Бог МААТ."));
+    EXPECT_EQ(text.out.find("Китайски: Маймуна,   Индиански: Видра,   Дървесен: Маслина,   "
+                            "Египетски"),
+              std::string::npos);  // the text form cuts it
+}
+
+// Refusals carry check's kind words and the window's messages; the bonus code lists the signs.
+TEST(ProfileJson, RefusalsAndTheAllSignsListing) {
     const auto april31 = Cli("profile 9004316246");  // the conversion's message on its own
     const auto json =
-        Cli("profile --json 8002154530 8002154531 9004316246 5184739260 --today 2005-03-10");
+        Cli("profile --json 8002154531 7513010000 9004316246 12345 5184739260 --today 2005-03-10");
     EXPECT_EQ(json.status, 1);
-    // Each row back as LABEL|VALUE, as the text form prints it; then the refusal.
-    const auto parsed =
-        PythonJson(json.out,
-                   "o['number'] + '\\n' + ''.join(l + '|' + v + '\\n' for l, v in o['rows']) + "
-                   "'refusal: ' + str(o.get('refusal')) + ' keys: ' + ','.join(o)");
-    ASSERT_EQ(parsed.status, 0) << json.out;
-    const std::string expected = "8002154530\n" + text.out + "refusal: None keys: number,rows\n" +
-                                 "8002154531\nrefusal: Грешен ЕГН ! keys: number,rows,refusal\n" +
-                                 "9004316246\nРожденна дата|31, Април, 1990 г.\n" +
-                                 "refusal: " + april31.err.substr(0, april31.err.size() - 1) +
-                                 " keys: number,rows,refusal\n" + "5184739260\n" +
-                                 Cli("signs").out + "refusal: None keys: number,rows\n";
-    EXPECT_EQ(parsed.out, expected);
+    const auto got = PythonJson(
+        json.out,
+        "'|'.join([o['number'], o['outcome'], str(o.get('refusal')), str([str(e['field']) + ':' + "
+        "e['text'] for e in o['entries']][:2]), str(len(o.get('all_signs', {}).get('signs', "
+        "[])))])");
+    ASSERT_EQ(got.status, 0);
+    EXPECT_EQ(got.out,
+              "8002154531|refused|{'kind': 'bad-check-digit', 'message': 'Грешен ЕГН !'}|[]|0\n"
+              "7513010000|refused|{'kind': 'bad-date', 'message': 'Грешка в рожденната дата!'}"
+              "|[]|0\n"
+              "9004316246|refused|{'kind': 'no-such-date', 'message': \"" +
+                  april31.err.substr(0, april31.err.size() - 1) +
+                  "\"}|['birth_date:31, Април, 1990 г.']|0\n"
+                  "12345|refused|{'kind': 'incomplete', 'message': 'the number needs ten "
+                  "digits'}|[]|0\n"
+                  "5184739260|all-signs|None|['sign:[ОВЕН]', 'None: ']|12\n");
+    // The listing's entries, wrapped, are the rows `signs` prints.
+    const auto signs = PythonJson(
+        json.out, "o['all_signs']['signs'][10]['sign']['code'] if 'all_signs' in o else '-'");
+    EXPECT_EQ(signs.out, "-\n-\n-\n-\naquarius\n");
     EXPECT_EQ(Cli("profile --json").status, 2);
     EXPECT_EQ(Cli("profile --json 8002154530 --bogus").status, 2);
 }

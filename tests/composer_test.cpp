@@ -8,7 +8,8 @@
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "core/Text.h"
-#include "profile/ProfileRows.h"
+#include "profile/NumberEntry.h"
+#include "profile/ProfileEntries.h"
 #include "profile/ResultRows.h"
 
 using namespace tavrix::profile;
@@ -56,8 +57,11 @@ struct Composed {
 Composed Compose(const std::string& number, Date today = {2005, 3, 10},
                  const tavrix::core::Result<tavrix::core::DateSettings>& settings =
                      tavrix::core::BulgarianDateSettings()) {
-    auto p = ComposeProfile(number, today, settings);
-    return {std::move(p.values), Texts(p.rows)};
+    auto entry = EnterNumber(number, today, FixedDateSettings(settings));
+    tavrix::core::Result<ProfileValues> values =
+        entry.values ? tavrix::core::Result<ProfileValues>(std::move(*entry.values))
+                     : tavrix::core::Result<ProfileValues>(*entry.refusal);
+    return {std::move(values), Texts(RowsOf(entry.entries))};
 }
 
 std::string ValueOf(const Composed& p, std::string_view label) {
@@ -116,8 +120,8 @@ TEST(ComposeProfile, PersonalFactsThenTheSignProfile) {
     EXPECT_EQ(p.rows[3], "Възраст|25 г. (9155 дена)");
     EXPECT_EQ(p.rows[4], "Област|Пловдив");
     EXPECT_EQ(p.rows[5], "Зодия|Водолей");
-    EXPECT_EQ(p.values->signIndex, 10);
-    EXPECT_EQ(p.values->sexIndex, 1);
+    EXPECT_EQ(p.values->sign, tavrix::astro::Sign::Aquarius);
+    EXPECT_EQ(p.values->number.sex, tavrix::core::Sex::Female);
 
     // The labels, in their order, each once.
     std::vector<std::string_view> labels;
@@ -247,7 +251,7 @@ TEST(ComposeProfile, RefusalsStopIt) {
 }
 
 TEST(AllSignsRows, EverySignThenEveryDay) {
-    const auto rows = Texts(AllSignsRows());
+    const auto rows = Texts(RowsOf(AllSignsEntries()));
     EXPECT_EQ(rows[0], "Зодия|[ОВЕН]");
     EXPECT_EQ(rows[1], " | ");
     // Labelled rows are the calls of AddResultRow: 28 a sign, one heading and 62 for the days.

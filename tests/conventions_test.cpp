@@ -29,7 +29,8 @@
 #include "about/AboutWindow.h"
 #include "generator/GeneratorWindow.h"
 #include "names/NamesWindow.h"
-#include "profile/ProfileRows.h"
+#include "profile/NumberEntry.h"
+#include "profile/ProfileEntries.h"
 #include "ui/Prompts.h"
 
 using tavrix::test::CountingDialog;
@@ -196,27 +197,29 @@ TEST(SaveDialog, KeepsItsFolderAndFilterWithinARun) {
 // Every row the list can show, with the scroll bar there: each label stays clear of the column
 // line, and each value ends before the list's right edge.
 TEST(ResultList, NothingIsClipped) {
-    using tavrix::profile::ResultRows;
+    using tavrix::profile::ResultEntries;
     std::set<std::pair<std::string, std::string>> distinct;
-    auto add = [&](const ResultRows& rows) {
-        for (const auto& row : rows) distinct.insert({row.label, row.value});
+    auto add = [&](const ResultEntries& entries) {
+        for (const auto& row : tavrix::profile::RowsOf(entries))
+            distinct.insert({row.label, row.value});
     };
-    add(tavrix::profile::AllSignsRows());
+    add(tavrix::profile::AllSignsEntries());
     const tavrix::core::FixedDateSettings settings;
     auto addBirth = [&](int year, int month, int day) {
-        add(tavrix::profile::ComposeProfile(tavrix::test::NumberFor(year, month, day),
-                                            {2005, 3, 10}, settings.Read())
-                .rows);
+        add(tavrix::profile::EnterNumber(tavrix::test::NumberFor(year, month, day), {2005, 3, 10},
+                                         settings)
+                .entries);
     };
     for (int month = 1; month <= 12; ++month)  // every sign, horoscope and day of the month
         for (int day = 1; day <= 31; ++day) addBirth(1988, month, day);
     for (int year = 1901; year <= 1999; ++year)  // the past-life readings
         for (int month = 1; month <= 12; ++month) addBirth(year, month, 1 + (year + month) % 28);
-    ResultRows rows;
-    for (const auto& [label, value] : distinct) rows.push_back({label, value});
+    // Each distinct row as an entry of its own, short enough to stay one row.
+    ResultEntries rows;
+    for (const auto& [label, value] : distinct) rows.push_back({std::nullopt, label, {value}});
 
     MainWindowUnderTest w;
-    w.form.ShowRows(rows);
+    w.form.ShowEntries(rows);
     QListView* list = w.form.ListBox1;
     ASSERT_TRUE(WaitUntil([&] { return list->verticalScrollBar()->isVisible(); }));
     const int visible = list->viewport()->width();

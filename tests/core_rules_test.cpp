@@ -22,6 +22,7 @@
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
 #include "core/DateSettings.h"
+#include "oracles/PlainRules.h"
 
 namespace core = tavrix::core;
 
@@ -59,7 +60,11 @@ std::ostream& operator<<(std::ostream& os, const Verdict& v) {
 // The fast check, the one a bulk check runs for every line.
 Verdict Fast(std::string_view text) {
     const auto c = core::CheckCivilNumber(text);
-    if (c) return {Kind::Valid, {c->date.year, c->date.month, c->date.day}, c->sex, c->region};
+    if (c)
+        return {Kind::Valid,
+                {c->date.year, c->date.month, c->date.day},
+                core::SexWord(c->sex),
+                c->region};
     switch (c.refusal().kind) {
         case core::RefusalKind::Incomplete:
             return {Kind::Incomplete, {}, {}, {}};
@@ -77,21 +82,26 @@ Verdict Fast(std::string_view text) {
 
 // The same verdict by the plain rules, one after another, as the window applies them.
 Verdict Plain(std::string_view text) {
-    if (!core::IsCompleteNumber(text)) return {Kind::Incomplete, {}, {}, {}};
-    const auto number = core::TrimBlanks(text);
-    if (!core::IsValidCivilNumber(number)) return {Kind::BadCheckDigit, {}, {}, {}};
-    const auto decoded = core::DecodeBirthDate(number);
-    if (!decoded.ok()) return {Kind::BadDate, {}, {}, {}};
-    const Ymd date{decoded->year, decoded->month, decoded->day};
-    if (!core::DateExists({date.year, date.month, date.day})) return {Kind::NoSuchDate, {}, {}, {}};
-    return {Kind::Valid, date, core::SexOf(number), core::RegionOf(number)};
+    const auto v = tavrix::oracle::PlainCheck(text);
+    if (!v.refusal)
+        return {
+            Kind::Valid, {v.date.year, v.date.month, v.date.day}, core::SexWord(v.sex), v.region};
+    switch (*v.refusal) {
+        case core::RefusalKind::Incomplete:
+            return {Kind::Incomplete, {}, {}, {}};
+        case core::RefusalKind::BadCheckDigit:
+            return {Kind::BadCheckDigit, {}, {}, {}};
+        case core::RefusalKind::NoSuchDate:
+            return {Kind::NoSuchDate, {}, {}, {}};
+        default:
+            return {Kind::BadDate, {}, {}, {}};
+    }
 }
 
 // The weekday 0 (Sunday) to 6 of a date, or -1 when the core refuses the date.
 int WeekdayOf(const Ymd& d) {
-    const auto w = core::WeekdayOfBirth(core::Date{d.year, d.month, d.day},
-                                        core::BulgarianDateSettings());
-    return w.ok() ? *w : -1;
+    const core::Date date{d.year, d.month, d.day};
+    return core::DateExists(date) ? static_cast<int>(core::WeekdayOf(date)) : -1;
 }
 
 // The first nine characters of a number and its tenth as a digit.
@@ -336,14 +346,22 @@ TEST(Regions, EveryCodeFromTheFirstToTheLastOfItsRegion) {
         EXPECT_EQ(core::RegionOfCode(r.first), r.name) << r.first;
         EXPECT_EQ(core::RegionOfCode(r.last), r.name) << r.last;
         // The same through the number's positions 7-9.
-        EXPECT_EQ(core::RegionOf("750101" + Digits(r.first, 3) + "0"), r.name) << r.first;
-        EXPECT_EQ(core::RegionOf("750101" + Digits(r.last, 3) + "0"), r.name) << r.last;
+        for (int code : {r.first, r.last}) {
+            const auto nine = "750101" + Digits(code, 3);
+            const auto parsed =
+                core::ParseCivilNumber(nine + std::to_string(core::CheckDigitOf(nine)));
+            ASSERT_TRUE(parsed) << code;
+            EXPECT_EQ(parsed->region, r.name) << code;
+        }
         for (int code = r.first; code <= r.last; ++code)
             EXPECT_EQ(core::RegionOfCode(code), r.name) << code;
     }
     for (int code = 926; code <= 999; ++code) EXPECT_EQ(core::RegionOfCode(code), "") << code;
-    EXPECT_EQ(core::RegionOf("7501019260"), "");
-    EXPECT_EQ(core::RegionOf("7501019990"), "");
+    for (const auto* nine : {"750101926", "750101999"}) {
+        const auto parsed = core::ParseCivilNumber(nine + std::to_string(core::CheckDigitOf(nine)));
+        ASSERT_TRUE(parsed) << nine;
+        EXPECT_EQ(parsed->region, "") << nine;
+    }
 }
 
 // Steps through every day of 1800..2199 by our own month lengths and expects each next day to
@@ -374,7 +392,8 @@ TEST(Calendar, WeekdayWalkOverEveryDayOf1800To2199) {
         ASSERT_TRUE(core::DateExists({next.year, next.month, next.day})) << next;
         const int nextWeekday = WeekdayOf(next);
         ASSERT_EQ(nextWeekday, (weekday + 1) % 7) << next;
-        ASSERT_EQ(core::DaysBetween({1800, 1, 1}, {next.year, next.month, next.day}), count) << next;
+        ASSERT_EQ(core::DaysBetween({1800, 1, 1}, {next.year, next.month, next.day}), count)
+            << next;
         day = next;
         weekday = nextWeekday;
     }

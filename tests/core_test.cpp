@@ -9,6 +9,7 @@
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
+#include "core/RefusalWords.h"
 #include "core/Text.h"
 
 using namespace tavrix::core;
@@ -38,17 +39,17 @@ TEST(DecodeBirthDate, CenturyCodingAndRefusals) {
     struct Case {
         std::string number;
         Date date;
-        std::string_view refusal;
+        std::optional<RefusalKind> refusal;
     } cases[] = {
         {"7501010004", {1975, 1, 1}, {}},
         {WithCheckDigit("054215000"), {2005, 2, 15}, {}},
         {WithCheckDigit("992210000"), {1899, 2, 10}, {}},
         {WithCheckDigit("997231000"), {2199, 12, 31}, {}},
-        {WithCheckDigit("751301000"), {}, kBadBirthDateMessage},
-        {WithCheckDigit("752001000"), {}, kBadBirthDateMessage},
-        {WithCheckDigit("757301000"), {}, kBadBirthDateMessage},
-        {WithCheckDigit("750132000"), {}, kBadBirthDateMessage},
-        {WithCheckDigit("000229000"), {}, kCommonYearFebruaryMessage},  // 29.2.1900
+        {WithCheckDigit("751301000"), {}, RefusalKind::BadBirthDate},
+        {WithCheckDigit("752001000"), {}, RefusalKind::BadBirthDate},
+        {WithCheckDigit("757301000"), {}, RefusalKind::BadBirthDate},
+        {WithCheckDigit("750132000"), {}, RefusalKind::BadBirthDate},
+        {WithCheckDigit("000229000"), {}, RefusalKind::CommonYearFebruary29},  // 29.2.1900
         {WithCheckDigit("754229000"), {2075, 2, 29}, {}},  // not code 02: left to the calendar
         {WithCheckDigit("004229000"), {2000, 2, 29}, {}},
         {WithCheckDigit("006229000"), {2100, 2, 29}, {}},  // passes here, no such date
@@ -56,8 +57,8 @@ TEST(DecodeBirthDate, CenturyCodingAndRefusals) {
     };
     for (const auto& c : cases) {
         const auto got = DecodeBirthDate(c.number);
-        EXPECT_EQ(got ? std::string() : got.refusal().message, c.refusal) << c.number;
-        if (c.refusal.empty() && got) {
+        EXPECT_EQ(got ? std::nullopt : std::optional(got.refusal().kind), c.refusal) << c.number;
+        if (!c.refusal && got) {
             EXPECT_EQ(*got, c.date) << c.number;
         }
     }
@@ -66,11 +67,11 @@ TEST(DecodeBirthDate, CenturyCodingAndRefusals) {
 }
 
 TEST(SexAndRegion, NinthDigitAndRegionBounds) {
-    EXPECT_EQ(SexOf("7501010004"), "Мъж");
-    EXPECT_EQ(SexOf("7501010090"), "Жена");
-    EXPECT_EQ(SexIndexOf("7501010090"), 1);
-    EXPECT_EQ(SexOf("75010100 4"), "");
-    EXPECT_EQ(SexIndexOf("75010100 4"), std::nullopt);
+    EXPECT_EQ(ParseCivilNumber(WithCheckDigit("750101000"))->sex, Sex::Male);
+    EXPECT_EQ(ParseCivilNumber(WithCheckDigit("750101009"))->sex, Sex::Female);
+    EXPECT_EQ(SexWord(Sex::Male), "Мъж");
+    EXPECT_EQ(SexWord(Sex::Female), "Жена");
+    EXPECT_TRUE(ParseCivilNumber("75010100 4").Refused(RefusalKind::Incomplete));
 
     struct Case {
         int code;
@@ -81,7 +82,11 @@ TEST(SexAndRegion, NinthDigitAndRegionBounds) {
     for (const auto& c : cases) {
         char region[4];
         std::snprintf(region, sizeof region, "%03d", c.code);
-        EXPECT_EQ(RegionOf(std::string("750101") + region + "0"), c.region) << c.code;
+        const auto number = std::string("750101") + region;
+        const auto parsed = ParseCivilNumber(number + std::to_string(CheckDigitOf(number)));
+        ASSERT_TRUE(parsed) << c.code;
+        EXPECT_EQ(parsed->code, c.code);
+        EXPECT_EQ(parsed->region, c.region) << c.code;
     }
     // Every code of 000..925 has a region, and the ranges follow each other without a gap.
     for (int code = 0; code <= 925; ++code) EXPECT_FALSE(RegionOfCode(code).empty()) << code;
@@ -128,9 +133,11 @@ TEST(Calendar, AgeCountsTheBirthdayItself) {
 
 TEST(Calendar, WeekdayAndTheConversionsRefusal) {
     const auto bg = BulgarianDateSettings();
-    EXPECT_EQ(*WeekdayOfBirth({1900, 1, 1}, bg), 1);
-    EXPECT_EQ(*WeekdayOfBirth({2000, 1, 1}, bg), 6);
-    EXPECT_EQ(WeekdayNames[6], "Събота");
+    EXPECT_EQ(WeekdayOf({1900, 1, 1}), Weekday::Monday);
+    EXPECT_EQ(WeekdayOf({2000, 1, 1}), Weekday::Saturday);
+    EXPECT_EQ(WeekdayName(Weekday::Saturday), "Събота");
+    EXPECT_EQ(IsoWeekdayNumber(Weekday::Sunday), 7);
+    EXPECT_EQ(IsoWeekdayNumber(Weekday::Monday), 1);
     EXPECT_EQ(ShortDateText({1985, 3, 5}, bg), "5.3.1985");
 
     struct Case {
@@ -144,9 +151,8 @@ TEST(Calendar, WeekdayAndTheConversionsRefusal) {
         {{1990, 4, 31}, {DateOrder::YearMonthDay, "-"}, "'1990-4-31' is not a valid date"},
     };
     for (const auto& c : cases) {
-        const auto got = WeekdayOfBirth(c.date, c.settings);
-        ASSERT_TRUE(got.Refused(RefusalKind::NoSuchDate));
-        EXPECT_EQ(got.refusal().message, c.error);
+        EXPECT_FALSE(DateExists(c.date));
+        EXPECT_EQ(NoSuchDateMessage(c.date, c.settings), c.error);
     }
 }
 
@@ -190,9 +196,7 @@ TEST(Exhaustive, EveryDayOf1800To2199) {
         const auto decoded = DecodeBirthDate(number);
         ASSERT_TRUE(decoded.ok()) << number;
         ASSERT_EQ(*decoded, date) << number;
-        const auto weekday = WeekdayOfBirth(*decoded, bg);
-        ASSERT_TRUE(weekday.ok()) << number;
-        ASSERT_EQ(*weekday, expectedWeekday) << number;
+        ASSERT_EQ(static_cast<int>(WeekdayOf(*decoded)), expectedWeekday) << number;
         ASSERT_TRUE(CheckCivilNumber(number).ok()) << number;
 
         const bool leap = date.year % 4 == 0 && (date.year % 100 != 0 || date.year % 400 == 0);
@@ -231,7 +235,9 @@ TEST(CheckCivilNumber, StatusesInOrder) {
     const auto valid = CheckCivilNumber(WithCheckDigit("852305926"));
     ASSERT_TRUE(valid.ok());
     EXPECT_EQ(valid->date, (Date{1885, 3, 5}));
-    EXPECT_EQ(valid->sex, "Мъж");
+    EXPECT_EQ(valid->sex, Sex::Male);
+    EXPECT_EQ(valid->code, 926);
+    EXPECT_EQ(valid->Digits(), WithCheckDigit("852305926"));
     EXPECT_EQ(valid->region, "");
 }
 

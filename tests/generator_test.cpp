@@ -107,7 +107,8 @@ TEST(Generator, EveryNumberDecodesToItsInputs) {
                     const auto check = tavrix::core::CheckCivilNumber(n);
                     ASSERT_TRUE(check.ok()) << n;
                     EXPECT_EQ(check->date, (tavrix::core::Date{date[2], date[1], date[0]}));
-                    EXPECT_EQ(check->sex, male ? "Мъж" : "Жена");
+                    EXPECT_EQ(check->sex,
+                              male ? tavrix::core::Sex::Male : tavrix::core::Sex::Female);
                     EXPECT_EQ(check->region,
                               tavrix::core::RegionTable[static_cast<std::size_t>(region)].name);
                 }

@@ -14,11 +14,11 @@
 
 #include "PromptsRecorder.h"
 #include "TestNumbers.h"
+#include "about/AboutWindow.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "mainwindow/MainWindow.h"
 #include "ui/Pictures.h"
-#include "about/AboutWindow.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST(HiDpi, TheIconColumnDrawsTheDrawingsAtTwiceTheirPixels) {
     Window w;
     for (char c : tavrix::test::NumberFor(1985, 10, 29, "625"))  // a woman born in Scorpio
         QTest::keyClick(w.form.MaskEdit1, c);
-    ASSERT_TRUE(w.form.ValidNumberShown);
+    ASSERT_TRUE(w.form.Shown());
     const QImage icons = w.form.ListBox2->viewport()->grab().toImage();
     ASSERT_EQ(icons.devicePixelRatio(), 2.0);
     const char* names[3] = {"sign-scorpio", "glyph-scorpio", "female"};

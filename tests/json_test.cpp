@@ -1,4 +1,4 @@
-#include "cli/Json.h"
+#include "core/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(Json, StringsEscapedAndAlwaysUtf8) {
     };
     for (const auto& c : cases) {
         std::string out = "x";
-        tavrix::cli::AppendJsonString(out, c.text);
+        tavrix::core::AppendJsonString(out, c.text);
         EXPECT_EQ(out, "x" + c.json) << c.text;
     }
 }

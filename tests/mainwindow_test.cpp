@@ -16,10 +16,11 @@
 
 #include "PromptsRecorder.h"
 #include "TestNumbers.h"
+#include "astro/SignTable.h"
+#include "core/CivilNumber.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "mainwindow/ResultListModel.h"
-#include "profile/ProfileRows.h"
 
 using tavrix::mainwindow::TZodForm;
 using tavrix::test::NumberFor;
@@ -84,16 +85,18 @@ TEST(MainWindow, ComposesOnlyOnTheTenthDigit) {
     Window w;
     w.Type("800215453");
     EXPECT_EQ(w.form.Rows().rowCount(), 0);
-    EXPECT_FALSE(w.form.ValidNumberShown);
+    EXPECT_FALSE(w.form.Shown());
     w.Type("0");
-    EXPECT_TRUE(w.form.ValidNumberShown);
+    EXPECT_TRUE(w.form.Shown());
     EXPECT_EQ(w.Rows().front(), "Рожденна дата|15, Февруари, 1980 г.");
-    EXPECT_EQ(w.Rows().size(),
-              static_cast<qsizetype>(tavrix::profile::ComposeProfile("8002154530", w.clock.Today(),
-                                                                     w.dateSettings.Read())
-                                         .rows.size()));
-    EXPECT_EQ(w.form.CurrentSign, 10);
-    EXPECT_EQ(w.form.CurrentSex, 1);
+    // Every row, as the hand-checked golden file of tavrix-cli profile holds them.
+    QFile golden(QStringLiteral(TAVRIX_FIXTURES "/8002154530.2005-03-10.profile.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(w.Rows().join(QLatin1Char('\n')) + QLatin1Char('\n'),
+              QString::fromUtf8(golden.readAll()));
+    ASSERT_TRUE(w.form.Shown());
+    EXPECT_EQ(w.form.Shown()->sign, tavrix::astro::Sign::Aquarius);
+    EXPECT_EQ(w.form.Shown()->number.sex, tavrix::core::Sex::Female);
     EXPECT_TRUE(w.prompts.messages.isEmpty());
 }
 
@@ -105,7 +108,7 @@ TEST(MainWindow, AWrongCheckDigitIsRefusedOnce) {
     w.Type("8002154531");
     EXPECT_EQ(w.prompts.messages, QStringList{"Грешен ЕГН !"});
     EXPECT_EQ(w.form.Rows().rowCount(), 0);
-    EXPECT_FALSE(w.form.ValidNumberShown);
+    EXPECT_FALSE(w.form.Shown());
     EXPECT_TRUE(IsBlank(w.Icons()));
     EXPECT_EQ(w.form.MaskEdit1->displayText(), "8002154531");
 }
@@ -139,7 +142,7 @@ TEST(MainWindow, TheBonusCodeListsAllSigns) {
         EXPECT_EQ(w.form.MaskEdit1->displayText().trimmed(), "");
         ASSERT_GT(w.form.Rows().rowCount(), 399);
         EXPECT_EQ(w.Rows().front(), "Зодия|[ОВЕН]");
-        EXPECT_FALSE(w.form.ValidNumberShown);
+        EXPECT_FALSE(w.form.Shown());
         EXPECT_TRUE(IsBlank(w.Icons()));
     }
 }
@@ -163,7 +166,7 @@ TEST(MainWindow, RefusedBirthDates) {
     EXPECT_TRUE(w.prompts.messages.isEmpty());
     EXPECT_EQ(w.prompts.errors, QStringList{"'31.4.1990' is not a valid date"});
     EXPECT_EQ(w.Rows(), QStringList{"Рожденна дата|31, Април, 1990 г."});
-    EXPECT_TRUE(w.form.ValidNumberShown);
+    EXPECT_FALSE(w.form.Shown());     // a birth date, but no person
     EXPECT_TRUE(IsBlank(w.Icons()));  // not the previous person's pictures
 }
 
@@ -175,7 +178,7 @@ TEST(MainWindow, UnreadableDateSettingsResetSilently) {
     TZodForm form{{prompts, clock, none, [] { return 1024; }}};
     for (char c : std::string("8002154530")) QTest::keyClick(form.MaskEdit1, c);
     EXPECT_EQ(form.Rows().rowCount(), 0);
-    EXPECT_FALSE(form.ValidNumberShown);
+    EXPECT_FALSE(form.Shown());
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
@@ -216,8 +219,9 @@ TEST(MainWindow, TheRowPolIsDrawnInItsColumns) {
 TEST(MainWindow, TheIconsOfAWomanBornInScorpio) {
     Window w;
     w.Type(NumberFor(1985, 10, 29, "625"));
-    ASSERT_EQ(w.form.CurrentSign, 7);
-    ASSERT_EQ(w.form.CurrentSex, 1);
+    ASSERT_TRUE(w.form.Shown());
+    ASSERT_EQ(w.form.Shown()->sign, tavrix::astro::Sign::Scorpio);
+    ASSERT_EQ(w.form.Shown()->number.sex, tavrix::core::Sex::Female);
     const QImage icons = w.Icons();
     const int expected[3] = {7, 19, 26};
     for (int item = 0; item < 3; ++item) {

@@ -22,9 +22,9 @@ namespace {
 const tavrix::core::DateSettings kBg = tavrix::core::BulgarianDateSettings();
 
 ProfileValues ValuesOf(const std::string& number, Date today = {2005, 3, 10}) {
-    auto result = ProfileValuesOf(number, today, kBg);
-    EXPECT_TRUE(result.ok()) << (result ? "" : result.refusal().message);
-    return *std::move(result);
+    const auto parsed = tavrix::core::CheckCivilNumber(number);
+    EXPECT_TRUE(parsed.ok()) << number;
+    return ProfileValuesOf(*parsed, today);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -88,18 +88,35 @@ TEST(TextReport, WhereItDiffersFromTheList) {
     EXPECT_NE(old.find("\nПредишен живот:\tВ твоя предишен живот"), std::string::npos);
 }
 
-TEST(ProfileValues, Refusals) {
+// The saving flow refuses in the order typing does, with the words a user reads.
+TEST(ReportFileOf, Refusals) {
     const Date today{2005, 3, 10};
-    const auto leap = ProfileValuesOf(NumberFor(1985, 2, 29), today, kBg);
-    ASSERT_TRUE(leap.Refused(RefusalKind::CommonYearFebruary29));
-    EXPECT_EQ(leap.refusal().message,
-              "Грешка в рожденната дата!\n(високосна година - февруари > 28 дена!!!)");
-    const auto april = ProfileValuesOf(NumberFor(1990, 4, 31), today, kBg);
-    ASSERT_TRUE(april.Refused(RefusalKind::NoSuchDate));
-    EXPECT_EQ(april.refusal().message, "'31.4.1990' is not a valid date");
-    const tavrix::core::Refusal noSettings{RefusalKind::NoDateSettings, {}};
-    EXPECT_TRUE(
-        ProfileValuesOf("8002154530", today, noSettings).Refused(RefusalKind::NoDateSettings));
+    const tavrix::core::FixedDateSettings bg(kBg);
+    const tavrix::core::FixedDateSettings none(tavrix::core::Refusal{RefusalKind::NoDateSettings});
+    struct Case {
+        std::string field;
+        const tavrix::core::DateSettingsSource& settings;
+        RefusalKind kind;
+        std::string message;
+    } cases[] = {
+        {"80021545", bg, RefusalKind::Incomplete,
+         "Напиши валидно ЕГН за да има какво да запиша ..."},
+        {"8002154531", bg, RefusalKind::BadCheckDigit,
+         "Напиши валидно ЕГН за да има какво да запиша ..."},
+        {NumberFor(1985, 2, 29), bg, RefusalKind::CommonYearFebruary29,
+         "Грешка в рожденната дата!\n(високосна година - февруари > 28 дена!!!)"},
+        {NumberFor(1990, 4, 31), bg, RefusalKind::NoSuchDate, "'31.4.1990' is not a valid date"},
+        {"8002154530", none, RefusalKind::NoDateSettings, ""},
+    };
+    for (const auto& c : cases) {
+        const auto file = ReportFileOf(c.field, ReportFormat::Text, today, "x", c.settings);
+        ASSERT_TRUE(file.Refused(c.kind)) << c.field;
+        EXPECT_EQ(file.refusal().message, c.message) << c.field;
+    }
+    const auto file = ReportFileOf(" 8002154530 ", ReportFormat::Html, today, "x", bg);
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(file->values.sign, tavrix::astro::Sign::Aquarius);
+    EXPECT_TRUE(file->bytes.starts_with("<html>\r\n"));
 }
 
 TEST(HtmlReport, PageStructure) {
@@ -138,7 +155,7 @@ TEST(HtmlReport, PageStructure) {
 
 TEST(HtmlReport, ValuesAreWrittenAsTheyAre) {
     auto v = ValuesOf("8002154530");
-    v.number = "\"<b>\"";
+    v.number.region = "\"<b>\"";
     const auto page = WriteHtmlReport(v, "x");
     EXPECT_NE(page.find(">\"<b>\"</td>"), std::string::npos);
 }

@@ -8,20 +8,19 @@
 
 #include <emscripten/emscripten.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "astro/Numbers.h"
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
-#include "core/Clock.h"
 #include "core/DateSettings.h"
+#include "core/RefusalWords.h"
 #include "generator/Generation.h"
 #include "names/NameSearch.h"
 #include "names/NamesDictionary.h"
-#include "profile/ProfileRows.h"
-#include "profile/ProfileValues.h"
+#include "profile/NumberEntry.h"
+#include "profile/ProfileJson.h"
 #include "report/DateTimeLine.h"
 #include "report/Report.h"
 #include "web/AboutText.h"
@@ -31,23 +30,12 @@ namespace {
 using namespace tavrix;
 
 struct Answer {
-    std::string message;  // what to show the user, or nothing
-    std::string text;     // rows or lines joined by "\n", or a report's bytes
-    int sign = -1;        // the current sign and sex once a profile decoded them, else -1
-    int sex = -1;
+    std::string message;             // what to show the user, or nothing
+    std::string text;                // a JSON object, lines joined by "\n", or a report's bytes
     std::string dayText, monthText;  // the generator's date fields afterwards
+    std::string kind;                // a refusal's kind word
 };
 Answer answer;
-
-// What the number-entry flow did with the field's text; the page acts on it.
-enum EntryKind {
-    kNothing = 0,     // fewer than ten digits: the shown rows stay
-    kProfile = 1,     // text: the rows; sign, sex: the icons
-    kAllSigns = 2,    // message first, then the rows; the field is emptied
-    kRefused = 3,     // message; the list and the icons are emptied
-    kNoSuchDate = 4,  // text: the birth-date row; message: the conversion's error
-    kReset = 5,       // the list and the icons are emptied without a message
-};
 
 // The browser's short-date order (0 month-day-year, 1 day-month-year, 2 year-month-day) and
 // separator, which the page reads off the browser's locale.
@@ -56,23 +44,6 @@ core::DateSettings SettingsOf(int order, const char* separator) {
     if (order >= 0 && order <= 2) settings.order = static_cast<core::DateOrder>(order);
     if (separator && *separator) settings.separator = separator;
     return settings;
-}
-
-void SetRows(const profile::ResultRows& rows) {
-    answer.text.clear();
-    for (const auto& row : rows) {
-        if (!answer.text.empty()) answer.text += '\n';
-        answer.text.append(profile::RowText(row));
-    }
-}
-
-// What the page does for a refused profile: show the message and empty the list, empty it
-// silently (no date settings), or keep the birth-date row and show the error.
-int EntryKindOf(const tavrix::core::Refusal& refusal) {
-    using tavrix::core::RefusalKind;
-    if (refusal.kind == RefusalKind::NoDateSettings) return 5;  // kReset
-    if (refusal.kind == RefusalKind::NoSuchDate) return 4;      // kNoSuchDate
-    return 3;                                                   // kRefused
 }
 
 const char* Joined(std::string&& text) {
@@ -84,34 +55,24 @@ const char* Joined(std::string&& text) {
 
 extern "C" {
 
-// The number-entry flow for the field's text, with today's date. Returns an EntryKind.
-EMSCRIPTEN_KEEPALIVE int tavrix_enter(const char* field, int year, int month, int day, int order,
-                                      const char* separator) {
+// The number-entry flow for the field's text, with today's date: the JSON object that
+// `tavrix-cli profile --json` prints for it (its "outcome", "refusal", "profile" or "all_signs",
+// and the "entries" the list shows), in the text. The page acts on the outcome and shows the
+// refusal's message, if any; an incomplete number's message is empty, as the window's.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_enter(const char* field, int year, int month, int day,
+                                              int order, const char* separator) {
     answer = {};
     const std::string_view text = field ? field : "";
-    if (!core::IsCompleteNumber(text)) return kNothing;
-    if (core::TrimBlanks(text) == profile::kAllSignsCode) {
-        answer.message = profile::kAllSignsMessage;
-        SetRows(profile::AllSignsRows());
-        return kAllSigns;
-    }
-    const auto number = profile::NumberFromField(text, profile::FieldUse::Show);
-    if (!number) {
-        answer.message = number.refusal().message;
-        return kRefused;
-    }
-    const auto composed =
-        profile::ComposeProfile(*number, {year, month, day}, SettingsOf(order, separator));
-    if (!composed.values) {
-        answer.message = composed.values.refusal().message;
-        const int kind = EntryKindOf(composed.values.refusal());
-        if (kind == kNoSuchDate) SetRows(composed.rows);
-        return kind;
-    }
-    SetRows(composed.rows);
-    answer.sign = composed.values->signIndex;
-    answer.sex = composed.values->sexIndex;
-    return kProfile;
+    const auto entry = profile::EnterNumber(text, {year, month, day},
+                                            core::FixedDateSettings(SettingsOf(order, separator)));
+    std::string json;
+    profile::AppendEntryJson(json, text, entry, {});
+    return Joined(std::move(json));
+}
+
+// The tables the page draws with (the signs, the sexes, the biorhythm cycles) as one JSON object.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_tables() {
+    return Joined(profile::TablesJson());
 }
 
 // The biorhythm chart of the field's number for today's month: the very critical days its
@@ -142,38 +103,32 @@ EMSCRIPTEN_KEEPALIVE int tavrix_biorhythm(const char* field, int year, int month
 // Whether the field holds a number worth saving; 0 with the message to show when not.
 EMSCRIPTEN_KEEPALIVE int tavrix_savable(const char* field) {
     answer = {};
-    const auto number = profile::NumberFromField(field ? field : "", profile::FieldUse::Save);
+    const auto number = profile::SavableNumber(field ? field : "");
     if (number) return 1;
     answer.message = number.refusal().message;
     return 0;
 }
 
 // The text report (html 0) or the HTML page (html 1) of the field's number, with the current
-// date and time. Returns 0 with the file's bytes in the text, or an EntryKind (kRefused,
-// kNoSuchDate, kReset) with its message, or 6 when a text cannot be encoded.
+// date and time. Returns 0 with the file's bytes in the text; else 1 with the refusal's kind word
+// (as check --json words it) and its message, which is empty where the list is emptied silently.
 EMSCRIPTEN_KEEPALIVE int tavrix_report(const char* field, int html, int year, int month, int day,
                                        int hour, int minute, int second, int order,
                                        const char* separator) {
-    if (!tavrix_savable(field)) return kRefused;
-    const auto number = core::TrimBlanks(field);
+    answer = {};
     const core::DateTime now{{year, month, day}, hour, minute, second};
-    const auto values = profile::ProfileValuesOf(number, now.date, SettingsOf(order, separator));
-    if (!values) {
-        answer.message = values.refusal().message;
-        return EntryKindOf(values.refusal());
-    }
     // The module's C library knows only the POSIX locale, which is also what tavrix-cli
     // writes where the environment names no other.
-    const std::string nowText = report::CLibraryDateTimeLine(now);
-    auto bytes = report::ReportFileBytes(html ? report::WriteHtmlReport(*values, nowText)
-                                              : report::WriteTextReport(*values, nowText));
-    if (!bytes) {
-        answer.message = bytes.refusal().message;
-        return 6;
+    auto file = report::ReportFileOf(field ? field : "",
+                                     html ? report::ReportFormat::Html : report::ReportFormat::Text,
+                                     now.date, report::CLibraryDateTimeLine(now),
+                                     core::FixedDateSettings(SettingsOf(order, separator)));
+    if (!file) {
+        answer.message = file.refusal().message;
+        answer.kind = std::string(core::KindWord(file.refusal().kind));
+        return 1;
     }
-    answer.text = std::move(*bytes);
-    answer.sign = values->signIndex;
-    answer.sex = values->sexIndex;
+    answer.text = std::move(file->bytes);
     return 0;
 }
 
@@ -247,17 +202,14 @@ EMSCRIPTEN_KEEPALIVE const char* tavrix_about() {
 EMSCRIPTEN_KEEPALIVE const char* tavrix_message() {
     return answer.message.c_str();
 }
+EMSCRIPTEN_KEEPALIVE const char* tavrix_kind() {
+    return answer.kind.c_str();
+}
 EMSCRIPTEN_KEEPALIVE const char* tavrix_text() {
     return answer.text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int tavrix_text_size() {
     return static_cast<int>(answer.text.size());
-}
-EMSCRIPTEN_KEEPALIVE int tavrix_sign() {
-    return answer.sign;
-}
-EMSCRIPTEN_KEEPALIVE int tavrix_sex() {
-    return answer.sex;
 }
 EMSCRIPTEN_KEEPALIVE const char* tavrix_day_text() {
     return answer.dayText.c_str();

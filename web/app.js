@@ -6,17 +6,8 @@ import createTavrix from './tavrix.js';
 
 const $ = (id) => document.getElementById(id);
 
-// The pictures of the desktop's image list, in its order: the signs' drawings, their glyphs,
-// a blank, the male and female symbols.
-const SIGNS = ['aries', 'taurus', 'gemini', 'cancer', 'leo', 'virgo', 'libra', 'scorpio',
-               'sagittarius', 'capricorn', 'aquarius', 'pisces'];
-const SIGN_NAMES = ['Овен', 'Телец', 'Близнаци', 'Рак', 'Лъв', 'Дева', 'Везни', 'Скорпион',
-                    'Стрелец', 'Козирог', 'Водолей', 'Риби'];
-
-// What tavrix_enter and tavrix_report answer (web/Bindings.cpp).
-const Kind = { Nothing: 0, Profile: 1, AllSigns: 2, Refused: 3, NoSuchDate: 4, Reset: 5 };
-
 let tavrix = null;  // the module, once loaded
+let tables = null;  // the module's tables: signs, sexes, biorhythm cycles
 let shown = null;   // the number whose profile the list shows and the day it was shown for
 const dateSettings = browserDateSettings();
 
@@ -30,6 +21,7 @@ const textOf = (pointer) => tavrix.UTF8ToString(pointer);
 const answerMessage = () => textOf(tavrix._tavrix_message());
 const answerText = () => textOf(tavrix._tavrix_text());
 const linesOf = (text) => (text === '' ? [] : text.split('\n'));
+const jsonOf = (pointer) => JSON.parse(textOf(pointer));
 
 // ---- Today and now -----------------------------------------------------------------------
 
@@ -85,28 +77,30 @@ function showMessage(text) {
 
 const rowsBody = () => $('rows').tBodies[0];
 
-function showRows(rows) {
+// One row for each entry of the profile or the listing: its label and its whole value.
+function showEntries(entries) {
     const body = document.createElement('tbody');
-    for (const row of rows) {
-        const bar = row.indexOf('|');
+    for (const entry of entries) {
         const tr = document.createElement('tr');
         const label = document.createElement('td');
         const value = document.createElement('td');
         label.className = 'label';
         value.className = 'value';
-        label.textContent = bar < 0 ? row : row.slice(0, bar);
-        value.textContent = bar < 0 ? '' : row.slice(bar + 1);
+        label.textContent = entry.label;
+        value.textContent = entry.text;
+        if (entry.field) tr.dataset.field = entry.field;
         tr.append(label, value);
         body.append(tr);
     }
     $('rows').replaceChild(body, rowsBody());
 }
 
+// The pictures of a person: the sign's drawing and glyph, and the sex's symbol.
 function showIcons(sign, sex) {
     const pictures = [
-        [$('icon-sign'), `sign-${SIGNS[sign]}`, SIGN_NAMES[sign]],
-        [$('icon-glyph'), `glyph-${SIGNS[sign]}`, `знак ${SIGN_NAMES[sign]}`],
-        [$('icon-sex'), sex === 1 ? 'female' : 'male', sex === 1 ? 'жена' : 'мъж'],
+        [$('icon-sign'), `sign-${sign.code}`, sign.name],
+        [$('icon-glyph'), `glyph-${sign.code}`, `знак ${sign.name}`],
+        [$('icon-sex'), sex.code, sex.name.toLowerCase()],
     ];
     for (const [img, file, alt] of pictures) {
         img.src = `images/${file}.svg`;
@@ -121,26 +115,18 @@ function hideIcons() {
 
 function resetResults() {
     hideIcons();
-    showRows([]);
+    showEntries([]);
     shown = null;
 }
 
-// The "Критични дни" row opens the biorhythm chart, by a tap, a click or Enter.
-const CRITICAL_DAYS_LABEL = 'Критични дни';
-
-// The row and the rows without a label that continue it.
+// The critical days' entry opens the biorhythm chart, by a tap, a click or Enter.
 function offerChart() {
-    let inRow = false;
-    for (const tr of rowsBody().rows) {
-        const label = tr.cells[0].textContent;
-        if (label !== '') inRow = label === CRITICAL_DAYS_LABEL;
-        if (!inRow) continue;
-        tr.className = 'opens-chart';
-        tr.title = 'Биоритъм';
-        if (label === '') continue;
-        tr.tabIndex = 0;
-        tr.setAttribute('aria-haspopup', 'dialog');
-    }
+    const tr = rowsBody().querySelector('tr[data-field="critical_days"]');
+    if (!tr) return;
+    tr.className = 'opens-chart';
+    tr.title = 'Биоритъм';
+    tr.tabIndex = 0;
+    tr.setAttribute('aria-haspopup', 'dialog');
 }
 
 // ---- The number field --------------------------------------------------------------------
@@ -166,33 +152,33 @@ function numberChanged() {
     const digits = keepDigits();
     if (!tavrix) return;
     const t = clock();
-    const kind = call('tavrix_enter', digits, t.year, t.month, t.day, dateSettings.order,
-                      dateSettings.separator);
-    switch (kind) {
-        case Kind.Profile:
-            showRows(linesOf(answerText()));
-            showIcons(tavrix._tavrix_sign(), tavrix._tavrix_sex());
+    const entry = jsonOf(call('tavrix_enter', digits, t.year, t.month, t.day, dateSettings.order,
+                              dateSettings.separator));
+    switch (entry.outcome) {
+        case 'profile':
+            showEntries(entry.entries);
+            showIcons(entry.profile.sign, entry.profile.sex);
             shown = { number: digits, today: t };
             offerChart();
             break;
-        case Kind.AllSigns: {
-            const rows = linesOf(answerText());
+        case 'all-signs':
             field().value = '';
             resetResults();
-            showMessage(answerMessage()).then(() => showRows(rows));
+            showMessage(entry.all_signs.message).then(() => showEntries(entry.entries));
             break;
-        }
-        case Kind.Refused:
-            showMessage(answerMessage()).then(resetResults);
-            break;
-        case Kind.NoSuchDate:
-            showRows(linesOf(answerText()));
-            hideIcons();
-            shown = null;
-            showMessage(answerMessage());
-            break;
-        case Kind.Reset:
-            resetResults();
+        case 'refused':
+            if (entry.refusal.kind === 'incomplete') break;  // fewer than ten digits
+            if (entry.refusal.kind === 'no-such-date') {
+                // The birth date stays in the list under the error.
+                showEntries(entry.entries);
+                hideIcons();
+                shown = null;
+                showMessage(entry.refusal.message);
+            } else if (entry.refusal.message) {
+                showMessage(entry.refusal.message).then(resetResults);
+            } else {
+                resetResults();
+            }
             break;
         default:
             break;
@@ -248,16 +234,17 @@ async function save() {
     if (status === 0) {
         const start = tavrix._tavrix_text();
         const bytes = tavrix.HEAPU8.slice(start, start + tavrix._tavrix_text_size());
-        showIcons(tavrix._tavrix_sign(), tavrix._tavrix_sex());
         download(bytes, `${number}.${format}`,
                  html ? 'text/html;charset=windows-1251' : 'text/plain;charset=windows-1251');
-    } else if (status === Kind.Refused) {
-        await showMessage(answerMessage());
+        return;
+    }
+    // A refused number empties the list, after its message where it has one; a day beyond its
+    // month's end and a text the code page cannot hold leave the list as it is.
+    const message = answerMessage();
+    if (message) await showMessage(message);
+    const kind = textOf(tavrix._tavrix_kind());
+    if (message === '' || !['no-such-date', 'cannot-encode'].includes(kind)) {
         resetResults();
-    } else if (status === Kind.Reset) {
-        resetResults();
-    } else {
-        await showMessage(answerMessage());
     }
 }
 
@@ -360,11 +347,13 @@ function openNames() {
 // ---- The biorhythm chart -----------------------------------------------------------------
 
 // The desktop chart's cycles, colours and legend, in the order the module lists the days.
-const CYCLES = [
-    { period: 23, name: 'физически', colour: 'rgb(200, 30, 30)', radius: 6 },
-    { period: 28, name: 'емоционален', colour: 'rgb(20, 130, 50)', radius: 5 },
-    { period: 33, name: 'интелектуален', colour: 'rgb(30, 70, 200)', radius: 4 },
-];
+// Their periods and legend words come from the module's tables; only the look is the page's.
+const CYCLE_LOOKS = {
+    physical: { colour: 'rgb(200, 30, 30)', radius: 6 },
+    emotional: { colour: 'rgb(20, 130, 50)', radius: 5 },
+    intellectual: { colour: 'rgb(30, 70, 200)', radius: 4 },
+};
+let CYCLES = [];
 const CHART = { width: 464, height: 284, left: 26, top: 28, right: 12, bottom: 74 };
 
 function svg(name, attributes = {}, text = '') {
@@ -562,6 +551,8 @@ async function start() {
     wire();
     try {
         tavrix = await createTavrix();
+        tables = jsonOf(tavrix._tavrix_tables());
+        CYCLES = tables.cycles.map((cycle) => ({ ...cycle, ...CYCLE_LOOKS[cycle.code] }));
     } catch (e) {
         $('loading').textContent = 'Програмата не можа да се зареди в този браузър.';
         throw e;

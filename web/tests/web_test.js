@@ -57,6 +57,19 @@ function runCli(args) {
     };
 }
 
+// What tavrix-cli profile --json gives for a number: each entry of the list as "label|text",
+// the exit status, and the refusal's message.
+function cliProfile(number, today) {
+    const cli = runCli(['profile', '--json', number, '--today', today]);
+    const record = JSON.parse(cli.stdout.toString('utf8'));
+    return {
+        status: cli.status,
+        record,
+        lines: record.entries.map((e) => `${e.label}|${e.text}`),
+        message: record.refusal?.message ?? '',
+    };
+}
+
 // ---- The browser ----------------------------------------------------------------------------
 
 let site;
@@ -142,7 +155,7 @@ describe('the number field', () => {
     test('each number shows the rows, the message and the icons of tavrix-cli profile', async () => {
         const page = await openPage(browser.context);
         for (const [what, number] of NUMBERS) {
-            const cli = runCli(['profile', number, '--today', TODAY]);
+            const cli = cliProfile(number, TODAY);
             await typeNumber(page, number);
             const message = await takeMessage(page);
             const rows = await shownRows(page);
@@ -168,7 +181,7 @@ describe('the number field', () => {
 
     test('takes digits only, a paste keeps its digits, fewer than ten change nothing', async () => {
         const page = await openPage(browser.context);
-        const expected = runCli(['profile', '8002154530', '--today', TODAY]).lines;
+        const expected = cliProfile('8002154530', TODAY).lines;
 
         await typeNumber(page, '80a0-2 1б5');
         assert.equal(await page.inputValue('#number'), '800215');
@@ -189,7 +202,7 @@ describe('the number field', () => {
         await page.keyboard.press('Control+A');
         await page.keyboard.press('Control+V');
         assert.equal(await page.inputValue('#number'), '5003059059');
-        assert.deepEqual(await shownRows(page), runCli(['profile', '5003059059', '--today', TODAY]).lines);
+        assert.deepEqual(await shownRows(page), cliProfile('5003059059', TODAY).lines);
         await page.close();
     });
 
@@ -294,7 +307,7 @@ describe('the generator', () => {
         await page.click(`#gen-list button >> text=${numbers[3]}`);
         assert.equal(await page.locator('#generator[open]').count(), 0);
         assert.equal(await page.inputValue('#number'), numbers[3]);
-        assert.deepEqual(await shownRows(page), runCli(['profile', numbers[3], '--today', TODAY]).lines);
+        assert.deepEqual(await shownRows(page), cliProfile(numbers[3], TODAY).lines);
         await page.close();
     });
 });
@@ -331,11 +344,10 @@ describe('the biorhythm chart', () => {
     const periods = [23, 28, 33];
     const halves = [11, 14, 16];
 
-    // The days a "Критични дни" row lists, with the rows that continue it, per cycle.
+    // The days the "Критични дни" entry lists, per cycle.
     function listedDays(rows) {
         const first = rows.findIndex((r) => r.startsWith('Критични дни|'));
-        let text = rows[first].slice(rows[first].indexOf('|') + 1);
-        for (let i = first + 1; i < rows.length && rows[i].startsWith('|'); ++i) text += rows[i].slice(1);
+        const text = rows[first].slice(rows[first].indexOf('|') + 1);
         const m = /физическо: ([\d, ]*?)\s*емоционално: ([\d, ]*?)\s*интелектуално: ([\d, ]*)$/.exec(text);
         assert.ok(m, `the row reads ${text}`);
         return m.slice(1).map((list) => list.split(',').map((d) => d.trim()).filter(Boolean).map(Number));
@@ -350,7 +362,7 @@ describe('the biorhythm chart', () => {
     ];
     for (const [number, birth, today] of cases) {
         test(`${number} on ${today}: the curves, the critical days of its row, today`, async () => {
-            const cli = runCli(['profile', number, '--today', today]);
+            const cli = cliProfile(number, today);
             assert.equal(cli.status, 0);
             const expected = listedDays(cli.lines);
             const page = await openPage(browser.context, `today=${today}`);

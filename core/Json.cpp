@@ -1,8 +1,8 @@
-#include "cli/Json.h"
+#include "core/Json.h"
 
 #include "core/Utf8.h"
 
-namespace tavrix::cli {
+namespace tavrix::core {
 
 void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -62,4 +62,50 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-}  // namespace tavrix::cli
+void JsonWriter::BeforeValue() {
+    if (needsComma_) out_ += ',';
+}
+
+JsonWriter& JsonWriter::Open(char bracket) {
+    BeforeValue();
+    out_ += bracket;
+    needsComma_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Close(char bracket) {
+    out_ += bracket;
+    needsComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Key(std::string_view key) {
+    BeforeValue();
+    AppendJsonString(out_, key);
+    out_ += ':';
+    needsComma_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::String(std::string_view text) {
+    BeforeValue();
+    AppendJsonString(out_, text);
+    needsComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Number(long long value) {
+    BeforeValue();
+    out_ += std::to_string(value);
+    needsComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Null() {
+    BeforeValue();
+    out_ += "null";
+    needsComma_ = true;
+    return *this;
+}
+
+}  // namespace tavrix::core
