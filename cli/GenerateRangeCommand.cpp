@@ -13,8 +13,6 @@
 namespace tavrix::cli {
 namespace {
 
-using generator::BulkProblem;
-
 // A whole number without a sign, as far as 64 bits go.
 std::optional<std::uint64_t> Unsigned(std::string_view text) {
     if (text.empty() || text.size() > 20) return std::nullopt;
@@ -132,20 +130,15 @@ int RunGenerateRange(const std::vector<std::string_view>& args, std::FILE* out, 
     Request request;
     if (const auto problem = Parse(args, request)) return UsageError(err, *problem);
 
-    BulkProblem problem = BulkProblem::None;
-    const auto numbers =
-        generator::BulkNumbers::Make(*request.from, *request.to, request.filter, &problem);
+    const auto numbers = generator::BulkNumbers::Make(*request.from, *request.to, request.filter);
     if (!numbers) {
-        switch (problem) {
-            case BulkProblem::FromAfterTo:
-                return UsageError(err, "the range is empty: --from " + IsoText(*request.from) +
-                                           " is after --to " + IsoText(*request.to));
-            case BulkProblem::DateOutside:
-                return UsageError(err, "the dates run from " + IsoText(generator::kBulkFirstDate) +
-                                           " to " + IsoText(generator::kBulkLastDate));
-            default:
-                return UsageError(err, "the region or the sex is not known");
-        }
+        if (numbers.Refused(core::RefusalKind::EmptyRange))
+            return UsageError(err, "the range is empty: --from " + IsoText(*request.from) +
+                                       " is after --to " + IsoText(*request.to));
+        if (numbers.Refused(core::RefusalKind::DateOutsideSpan))
+            return UsageError(err, "the dates run from " + IsoText(generator::kBulkFirstDate) +
+                                       " to " + IsoText(generator::kBulkLastDate));
+        return UsageError(err, "the region or the sex is not known");
     }
     if (request.random && *request.random > numbers->size())
         return UsageError(err, "--random " + std::to_string(*request.random) +

@@ -82,13 +82,6 @@ std::string_view RegionOfCode(int code) noexcept {
     return {};
 }
 
-std::string_view TrimBlanks(std::string_view text) noexcept {
-    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool IsCompleteNumber(std::string_view text) noexcept {
     const auto trimmed = TrimBlanks(text);
     if (trimmed.size() != 10) return false;

@@ -7,6 +7,7 @@
 
 #include "core/Date.h"
 #include "core/Result.h"
+#include "core/Text.h"
 
 namespace tavrix::core {
 
@@ -55,9 +56,6 @@ Result<Date> DecodeBirthDate(std::string_view text);
 
 // The region of a code 0..999; empty for 926..999 and anything outside the table.
 std::string_view RegionOfCode(int code) noexcept;
-
-// Leading and trailing blanks and control characters removed.
-std::string_view TrimBlanks(std::string_view text) noexcept;
 
 // Exactly ten ASCII digits once trimmed. A blank inside (a digit deleted from the middle of
 // the field) makes the number incomplete: it is neither checked nor decoded.

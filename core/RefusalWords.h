@@ -36,6 +36,10 @@ inline constexpr std::array<RefusalWording, static_cast<std::size_t>(RefusalKind
         {RefusalKind::CannotEncode, "cannot-encode", ""},
         {RefusalKind::CannotWrite, "cannot-write", ""},
         {RefusalKind::BadArgument, "bad-argument", ""},
+        {RefusalKind::DateOutsideSpan, "date-outside-span", ""},
+        {RefusalKind::EmptyRange, "empty-range", ""},
+        {RefusalKind::UnknownRegion, "unknown-region", ""},
+        {RefusalKind::UnknownSex, "unknown-sex", ""},
     }};
 
 // Every kind has its row, at its own place: a new kind fails to build until it is worded.

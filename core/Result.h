@@ -22,6 +22,10 @@ enum class RefusalKind : unsigned char {
     CannotEncode,          // a character that Windows-1251 cannot hold
     CannotWrite,           // a file or stream that could not be written
     BadArgument,           // a command-line argument that is not understood
+    DateOutsideSpan,       // a date outside the span the numbers can code, or no date at all
+    EmptyRange,            // a range of dates whose first comes after its last
+    UnknownRegion,         // a region that is not in the table
+    UnknownSex,            // a sex that is neither a man's nor a woman's
     // Keep last: the number of kinds.
     Count
 };

@@ -6,6 +6,14 @@
 #include <cstring>
 
 namespace tavrix::core {
+
+std::string_view TrimBlanks(std::string_view text) noexcept {
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 namespace {
 
 // How many bytes of the word are continuation bytes (10xxxxxx). Multiplying gathers the flag

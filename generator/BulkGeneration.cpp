@@ -81,23 +81,20 @@ std::optional<int> RegionPlaceOf(std::string_view text) {
     return place;
 }
 
-std::optional<BulkNumbers> BulkNumbers::Make(const core::Date& from, const core::Date& to,
-                                             const BulkFilter& filter, BulkProblem* problem) {
-    auto refuse = [problem](BulkProblem p) {
-        if (problem) *problem = p;
-        return std::nullopt;
-    };
-    if (!InBulkSpan(from) || !InBulkSpan(to)) return refuse(BulkProblem::DateOutside);
+core::Result<BulkNumbers> BulkNumbers::Make(const core::Date& from, const core::Date& to,
+                                            const BulkFilter& filter) {
+    using core::RefusalKind;
+    if (!InBulkSpan(from) || !InBulkSpan(to)) return RefusalKind::DateOutsideSpan;
     BulkNumbers numbers;
     numbers.firstDay_ = DaysSinceEpoch(from);
     numbers.days_ = DaysSinceEpoch(to) - numbers.firstDay_ + 1;
-    if (numbers.days_ <= 0) return refuse(BulkProblem::FromAfterTo);
-    if (filter.sex && *filter.sex != 0 && *filter.sex != 1) return refuse(BulkProblem::BadSex);
+    if (numbers.days_ <= 0) return RefusalKind::EmptyRange;
+    if (filter.sex && *filter.sex != 0 && *filter.sex != 1) return RefusalKind::UnknownSex;
 
     std::vector<bool> chosen(core::RegionTable.size(), filter.regions.empty());
     for (int place : filter.regions) {
         if (place < 0 || place >= static_cast<int>(core::RegionTable.size()))
-            return refuse(BulkProblem::BadRegion);
+            return RefusalKind::UnknownRegion;
         chosen[static_cast<std::size_t>(place)] = true;
     }
     // The table is ordered by code, so walking it gives the codes ascending.
@@ -106,7 +103,6 @@ std::optional<BulkNumbers> BulkNumbers::Make(const core::Date& from, const core:
         for (int code = core::RegionTable[i].first; code <= core::RegionTable[i].last; ++code)
             if (!filter.sex || code % 2 == *filter.sex) numbers.codes_.push_back(code);
     }
-    if (problem) *problem = BulkProblem::None;
     return numbers;
 }
 

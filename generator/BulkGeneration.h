@@ -25,14 +25,6 @@ struct BulkFilter {
     std::optional<int> sex;    // 0 man (even codes), 1 woman (odd codes); none: both
 };
 
-enum class BulkProblem {
-    None,
-    DateOutside,  // a date before kBulkFirstDate, after kBulkLastDate, or not a date at all
-    FromAfterTo,  // the range is empty
-    BadRegion,    // a place outside 0..27
-    BadSex,
-};
-
 // The place 0..27 of a region in core::RegionTable, from its name or from the place written
 // in decimal; nothing for anything else.
 std::optional<int> RegionPlaceOf(std::string_view text);
@@ -41,9 +33,11 @@ std::optional<int> RegionPlaceOf(std::string_view text);
 // by code. Position p is date p / codes().size() with the code codes()[p % codes().size()].
 class BulkNumbers {
   public:
-    // Checks the dates and the filter first: no numbers and the problem when they fail.
-    static std::optional<BulkNumbers> Make(const core::Date& from, const core::Date& to,
-                                           const BulkFilter& filter, BulkProblem* problem);
+    // Checks the dates and the filter first. Refused DateOutsideSpan (a date before
+    // kBulkFirstDate, after kBulkLastDate, or not a date at all), EmptyRange (`from` after `to`),
+    // UnknownSex, or UnknownRegion (a place outside 0..27), the kind alone.
+    static core::Result<BulkNumbers> Make(const core::Date& from, const core::Date& to,
+                                          const BulkFilter& filter);
 
     // The number of days times the codes of a day: what `--count` prints.
     std::uint64_t size() const { return static_cast<std::uint64_t>(days_) * codes_.size(); }

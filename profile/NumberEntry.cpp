@@ -4,6 +4,7 @@
 #include "core/CivilNumber.h"
 #include "core/DateSettings.h"
 #include "core/RefusalWords.h"
+#include "core/Text.h"
 #include "profile/ProfileEntries.h"
 
 namespace tavrix::profile {

@@ -17,11 +17,9 @@ using tavrix::core::Date;
 namespace {
 
 BulkNumbers Numbers(Date from, Date to, BulkFilter filter = {}) {
-    BulkProblem problem = BulkProblem::None;
-    auto numbers = BulkNumbers::Make(from, to, filter, &problem);
-    EXPECT_TRUE(numbers.has_value());
-    EXPECT_EQ(problem, BulkProblem::None);
-    return *numbers;
+    auto numbers = BulkNumbers::Make(from, to, filter);
+    EXPECT_TRUE(numbers.ok());
+    return *std::move(numbers);
 }
 
 // The whole listing, through buffers of `capacity` bytes.
@@ -188,21 +186,26 @@ TEST(BulkGeneration, RefusedRanges) {
     struct Case {
         Date from, to;
         BulkFilter filter;
-        BulkProblem problem;
+        tavrix::core::RefusalKind problem;
     } cases[] = {
-        {{1799, 12, 31}, {1800, 1, 1}, {}, BulkProblem::DateOutside},
-        {{2199, 12, 31}, {2200, 1, 1}, {}, BulkProblem::DateOutside},
-        {{2001, 2, 29}, {2001, 3, 1}, {}, BulkProblem::DateOutside},
-        {{1990, 4, 31}, {1990, 5, 1}, {}, BulkProblem::DateOutside},
-        {{2000, 1, 2}, {2000, 1, 1}, {}, BulkProblem::FromAfterTo},
-        {{2000, 1, 1}, {2000, 1, 1}, {{28}, std::nullopt}, BulkProblem::BadRegion},
-        {{2000, 1, 1}, {2000, 1, 1}, {{-1}, std::nullopt}, BulkProblem::BadRegion},
-        {{2000, 1, 1}, {2000, 1, 1}, {{}, 2}, BulkProblem::BadSex},
+        {{1799, 12, 31}, {1800, 1, 1}, {}, tavrix::core::RefusalKind::DateOutsideSpan},
+        {{2199, 12, 31}, {2200, 1, 1}, {}, tavrix::core::RefusalKind::DateOutsideSpan},
+        {{2001, 2, 29}, {2001, 3, 1}, {}, tavrix::core::RefusalKind::DateOutsideSpan},
+        {{1990, 4, 31}, {1990, 5, 1}, {}, tavrix::core::RefusalKind::DateOutsideSpan},
+        {{2000, 1, 2}, {2000, 1, 1}, {}, tavrix::core::RefusalKind::EmptyRange},
+        {{2000, 1, 1},
+         {2000, 1, 1},
+         {{28}, std::nullopt},
+         tavrix::core::RefusalKind::UnknownRegion},
+        {{2000, 1, 1},
+         {2000, 1, 1},
+         {{-1}, std::nullopt},
+         tavrix::core::RefusalKind::UnknownRegion},
+        {{2000, 1, 1}, {2000, 1, 1}, {{}, 2}, tavrix::core::RefusalKind::UnknownSex},
     };
     for (const auto& c : cases) {
-        BulkProblem problem = BulkProblem::None;
-        EXPECT_FALSE(BulkNumbers::Make(c.from, c.to, c.filter, &problem).has_value());
-        EXPECT_EQ(problem, c.problem) << c.from.year << '-' << c.from.month << '-' << c.from.day;
+        EXPECT_TRUE(BulkNumbers::Make(c.from, c.to, c.filter).Refused(c.problem))
+            << c.from.year << '-' << c.from.month << '-' << c.from.day;
     }
 }
 
