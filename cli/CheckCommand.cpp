@@ -19,14 +19,14 @@ using core::RefusalKind;
 
 // The status field of a refused number with the tab before it and the line end, made once from
 // the wording table; a valid number's is "\tvalid\t", its fields follow.
+const auto kStatusFields = [] {
+    std::array<std::string, core::kRefusalWordings.size()> made;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        made[i] = "\t" + std::string(core::kRefusalWordings[i].word) + "\n";
+    return made;
+}();
 std::string_view StatusField(RefusalKind kind) {
-    static const auto fields = [] {
-        std::array<std::string, core::kRefusalWordings.size()> made;
-        for (std::size_t i = 0; i < made.size(); ++i)
-            made[i] = "\t" + std::string(core::kRefusalWordings[i].word) + "\n";
-        return made;
-    }();
-    return fields[static_cast<std::size_t>(kind)];
+    return kStatusFields[static_cast<std::size_t>(kind)];
 }
 
 // Collects output in one large block and hands it to stdio a block at a time: a line costs a

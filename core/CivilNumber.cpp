@@ -94,7 +94,12 @@ bool IsCompleteNumber(std::string_view text) noexcept {
 
 namespace tavrix::core {
 
-Result<CivilNumber> ParseCivilNumber(std::string_view text) {
+namespace {
+
+// Both public reads in one body, so the bulk check pays for no second step: with `mustExist`
+// a day beyond its month's end is refused NoSuchDate.
+template <bool mustExist>
+Result<CivilNumber> Parse(std::string_view text) {
     const auto number = text.size() == 10 ? text : TrimBlanks(text);
     if (number.size() != 10) return RefusalKind::Incomplete;
     // Ten known digits need no blank handling, so the check is written out without loops or
@@ -117,6 +122,9 @@ Result<CivilNumber> ParseCivilNumber(std::string_view text) {
         BirthDateOfFields(static_cast<int>(d0 * 10 + d1), static_cast<int>(d2 * 10 + d3),
                           static_cast<int>(d4 * 10 + d5));
     if (!fields.ok) return fields.refusal;
+    if constexpr (mustExist) {
+        if (!DateExists(fields.date)) return RefusalKind::NoSuchDate;
+    }
     CivilNumber parsed;
     std::copy(number.begin(), number.end(), parsed.digits.begin());
     parsed.date = fields.date;
@@ -126,10 +134,14 @@ Result<CivilNumber> ParseCivilNumber(std::string_view text) {
     return parsed;
 }
 
+}  // namespace
+
+Result<CivilNumber> ParseCivilNumber(std::string_view text) {
+    return Parse<false>(text);
+}
+
 Result<CivilNumber> CheckCivilNumber(std::string_view text) {
-    auto parsed = ParseCivilNumber(text);
-    if (parsed && !DateExists(parsed->date)) return RefusalKind::NoSuchDate;
-    return parsed;
+    return Parse<true>(text);
 }
 
 }  // namespace tavrix::core

@@ -384,8 +384,8 @@ const QPixmap& TZodForm::ImageList1(int index, qreal devicePixelRatio) {
 }
 
 void TZodForm::MaskEdit1Change() {
-    const auto entry = profile::EnterNumber(MaskEdit1->displayText().toStdString(),
-                                            services_.clock.Today(), services_.dateSettings);
+    auto entry = profile::EnterNumber(MaskEdit1->displayText().toStdString(),
+                                      services_.clock.Today(), services_.dateSettings);
     using Outcome = profile::NumberEntry::Outcome;
     switch (entry.outcome) {
         case Outcome::Nothing:
@@ -401,7 +401,7 @@ void TZodForm::MaskEdit1Change() {
             return;
         case Outcome::Profile:
             ShowEntries(entry.entries);
-            ShowPerson(*entry.values);
+            ShowPerson(std::move(*entry.values));
             return;
     }
 }
@@ -430,8 +430,8 @@ void TZodForm::ShowEntries(const profile::ResultEntries& entries) {
     rows_->SetEntries(entries);
 }
 
-void TZodForm::ShowPerson(const profile::ProfileValues& values) {
-    shown_ = values;
+void TZodForm::ShowPerson(profile::ProfileValues values) {
+    shown_ = std::move(values);
     ListBox2->viewport()->update();
 }
 
@@ -494,7 +494,7 @@ void TZodForm::Button2Click() {
         return;
     }
     // Writing a report decodes the number as typing it does.
-    ShowPerson(file->values);
+    ShowPerson(std::move(file->values));
     // Written whole or not at all: a failed save leaves any old file as it was.
     const auto written =
         core::WriteFileAtomically(QFile::encodeName(path).toStdString(), file->bytes);

@@ -128,7 +128,7 @@ class TZodForm : public QWidget {
     void ConnectHandlers();
     void ClearSelection();
     // The person whose sign and sex the icons show and whose profile the menu copies.
-    void ShowPerson(const profile::ProfileValues& values);
+    void ShowPerson(profile::ProfileValues values);
     // A refused number: its message (none for settings that cannot be read), the list emptied;
     // a day beyond its month's end keeps these entries (its birth date) and shows an error.
     void ShowRefusal(const core::Refusal& refusal, const profile::ResultEntries& entries);

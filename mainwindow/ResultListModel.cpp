@@ -3,7 +3,7 @@
 namespace tavrix::mainwindow {
 namespace {
 
-QString FromUtf8(const std::string& text) {
+QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -15,27 +15,33 @@ bool IsBlank(const QString& text) {
 
 void ResultListModel::SetEntries(const profile::ResultEntries& entries) {
     beginResetModel();
-    const auto rows = profile::RowsOf(entries);
     rows_.clear();
-    rows_.reserve(rows.size());
-    for (const auto& row : rows)
-        rows_.push_back({FromUtf8(row.label), FromUtf8(row.value), row.entry});
+    rows_.reserve(entries.size() * 3);
+    profile::ForEachRow(entries,
+                        [this](std::string_view label, std::string_view value, std::size_t e) {
+                            rows_.push_back({FromUtf8(label), FromUtf8(value), e});
+                        });
     entries_.clear();
     entries_.reserve(entries.size());
-    for (const auto& entry : entries) {
-        // A value read whole: its paragraphs run on as one text.
-        QString value;
-        for (const auto& paragraph : entry.paragraphs) {
-            if (!value.isEmpty()) value += QLatin1Char(' ');
-            value += FromUtf8(paragraph).trimmed();
-        }
-        const QString label = FromUtf8(entry.label);
-        entries_.push_back(
-            {entry.field, IsBlank(label) ? value : label + QStringLiteral(": ") + value, -1});
-    }
+    for (const auto& entry : entries) entries_.push_back({entry.field, -1});
     for (std::size_t r = rows_.size(); r-- > 0;)
         entries_[rows_[r].entry].firstRow = static_cast<int>(r);
     endResetModel();
+}
+
+QString ResultListModel::EntryText(std::size_t entry) const {
+    // The rows' pieces joined back: a continuation row (no label) runs on, a further paragraph
+    // (a blank label) after a space. Built on demand: only a screen reader asks for it.
+    const int first = entries_[entry].firstRow;
+    QString value;
+    for (int r = first; r < rowCount() && rows_[static_cast<std::size_t>(r)].entry == entry; ++r) {
+        const Row& row = rows_[static_cast<std::size_t>(r)];
+        if (r != first && !row.label.isEmpty()) value = value.trimmed() + QLatin1Char(' ');
+        value += row.value;
+    }
+    value = value.trimmed();
+    const QString& label = rows_[static_cast<std::size_t>(first)].label;
+    return IsBlank(label) ? value : label + QStringLiteral(": ") + value;
 }
 
 void ResultListModel::Clear() {
@@ -74,7 +80,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
         case EntryRole:
             return static_cast<int>(row.entry);
         case EntryTextRole:
-            return entry.text;
+            return EntryText(row.entry);
         case FirstOfEntryRole:
             return entry.firstRow == index.row();
         case Qt::DisplayRole:

@@ -47,9 +47,10 @@ class ResultListModel final : public QAbstractListModel {
     };
     struct Entry {
         std::optional<profile::Field> field;
-        QString text;  // "label: whole value", or the value alone under a blank label
         int firstRow;
     };
+    // "label: whole value", or the value alone under a blank label.
+    QString EntryText(std::size_t entry) const;
     std::vector<Row> rows_;
     std::vector<Entry> entries_;
 };

@@ -45,9 +45,8 @@ NumberEntry EnterNumber(std::string_view field, const core::Date& today,
         entry.refusal = values.refusal();
         // The list shows the birth date before it refuses a day beyond its month's end.
         if (values.Refused(core::RefusalKind::NoSuchDate))
-            entry.entries.push_back({Field::BirthDate,
-                                     std::string(Label(Field::BirthDate)),
-                                     {core::BirthDateText(parsed->date)}});
+            entry.entries.push_back(
+                {Field::BirthDate, Label(Field::BirthDate), core::BirthDateText(parsed->date)});
         return entry;
     }
     entry.outcome = NumberEntry::Outcome::Profile;

@@ -6,7 +6,7 @@ namespace tavrix::profile {
 namespace {
 
 void Add(ResultEntries& entries, Field field, std::string value) {
-    entries.push_back({field, std::string(Label(field)), {std::move(value)}});
+    entries.push_back({field, Label(field), std::move(value)});
 }
 
 void Add(ResultEntries& entries, const ProfileValues& v, Field field) {
@@ -15,8 +15,15 @@ void Add(ResultEntries& entries, const ProfileValues& v, Field field) {
 
 // A blank entry of the all-signs listing, which spaces its blocks.
 void AddSpacer(ResultEntries& entries, std::string_view blank) {
-    entries.push_back({std::nullopt, std::string(blank), {std::string(blank)}});
+    entries.push_back({std::nullopt, blank, std::string(blank)});
 }
+
+// "Ден 1" to "Ден 31", the labels of the listing's day texts.
+const std::array<std::string, 31> kDayLabels = [] {
+    std::array<std::string, 31> labels;
+    for (std::size_t d = 0; d < labels.size(); ++d) labels[d] = "Ден " + std::to_string(d + 1);
+    return labels;
+}();
 
 std::string AgeText(const ProfileValues& v) {
     // Below one year the list leaves out the day count.
@@ -59,10 +66,12 @@ ResultEntries ProfileEntries(const ProfileValues& v) {
     for (auto field : kSignFactFields) Add(entries, v, field);
     Add(entries, v, Field::DayText);
     if (v.pastLife) {
-        const auto& sentences = v.pastLife->sentences;
-        entries.push_back({Field::PastLife,
-                           std::string(Label(Field::PastLife)),
-                           {sentences.begin(), sentences.end()}});
+        std::string text;
+        for (const auto& sentence : v.pastLife->sentences) {
+            if (!text.empty()) text += '\n';
+            text += sentence;
+        }
+        Add(entries, Field::PastLife, std::move(text));
     }
     return entries;
 }
@@ -87,9 +96,8 @@ ResultEntries AllSignsEntries() {
     Add(entries, Field::DayText, "  ");
     for (std::size_t d = 1; d <= astro::DayOfMonthTexts.size(); ++d) {
         AddSpacer(entries, "  ");
-        entries.push_back({Field::DayText,
-                           "Ден " + std::to_string(d),
-                           {std::string(astro::DayOfMonthTexts[d - 1])}});
+        entries.push_back(
+            {Field::DayText, kDayLabels[d - 1], std::string(astro::DayOfMonthTexts[d - 1])});
     }
     return entries;
 }

@@ -154,7 +154,7 @@ void Entries(JsonWriter& w, const ResultEntries& entries) {
             w.Null();
         }
         w.Key("label").String(entry.label);
-        w.Key("text").String(entry.Text());
+        w.Key("text").String(entry.text);
         w.EndObject();
     }
     w.EndArray();

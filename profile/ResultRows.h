@@ -4,6 +4,7 @@
 // continuing the one above.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,13 +16,10 @@ namespace tavrix::profile {
 
 struct ResultEntry {
     std::optional<Field> field;  // nothing for the blank entries that space the all-signs listing
-    std::string label;
-    // The whole value. The past-life reading has eight paragraphs, each starting a row of its
-    // own; every other value has one.
-    std::vector<std::string> paragraphs;
-
-    // The paragraphs joined by line feeds.
-    std::string Text() const;
+    std::string_view label;      // a static text
+    // The whole value. Its paragraphs are separated by line feeds (the texts hold none of their
+    // own): the past-life reading has eight, each starting a row of its own.
+    std::string text;
     friend bool operator==(const ResultEntry&, const ResultEntry&) = default;
 };
 using ResultEntries = std::vector<ResultEntry>;
@@ -42,6 +40,12 @@ inline constexpr std::size_t kRowCharacters = 67;
 // label, the others an empty one. A run of 67 characters without a blank is cut at 67.
 void AddResultRow(ResultRows& rows, std::string_view label, std::string_view value,
                   std::size_t entry = 0);
+
+// Hands each row of these entries to a sink as it is cut, without making the rows: its label
+// (empty on a continuation row), its piece of the value, and its entry's index.
+using RowSink =
+    std::function<void(std::string_view label, std::string_view value, std::size_t entry)>;
+void ForEachRow(const ResultEntries& entries, const RowSink& sink);
 
 // The desktop list's rows of these entries: each paragraph wrapped, the first under the entry's
 // label and each further one under a blank label (" ").

@@ -216,7 +216,7 @@ TEST(ResultList, NothingIsClipped) {
         for (int month = 1; month <= 12; ++month) addBirth(year, month, 1 + (year + month) % 28);
     // Each distinct row as an entry of its own, short enough to stay one row.
     ResultEntries rows;
-    for (const auto& [label, value] : distinct) rows.push_back({std::nullopt, label, {value}});
+    for (const auto& [label, value] : distinct) rows.push_back({std::nullopt, label, value});
 
     MainWindowUnderTest w;
     w.form.ShowEntries(rows);
