@@ -498,3 +498,40 @@ TEST(AboutText, EachEditionTellsItsOwnWay) {
             EXPECT_EQ(text.find(part), std::string::npos) << c.edition << ": " << part;
     }
 }
+
+// The clean root of the package check comes from the Debian 12 source apt is set up with, and
+// from nowhere else: with none, the script says so and fails.
+TEST(PackageScripts, TheDebianMirrorIsAptsOwnOrNone) {
+    struct Case {
+        const char* listed;  // what apt-get indextargets prints
+        int aptStatus;
+        int status;
+        std::string out;
+    };
+    const std::string none = "debian-mirror: apt has no package source for Debian 12 (bookworm)";
+    for (const Case& c : {
+             Case{"bookworm http://mirror.example/debian/\\n", 0, 0,
+                  "http://mirror.example/debian/\n"},
+             Case{"trixie http://other.example/debian/\\nbookworm http://mirror.example/debian/\\n"
+                  "bookworm http://second.example/debian/\\n",
+                  0, 0, "http://mirror.example/debian/\n"},
+             Case{"trixie http://other.example/debian/\\n", 0, 1, none},
+             Case{"", 0, 1, none},
+             Case{"", 100, 1, none},
+         }) {
+        const std::string bin = testing::TempDir() + "fake-apt-" + std::to_string(getpid());
+        Shell("mkdir -p '" + bin + "'");
+        std::ofstream(bin + "/apt-get")
+            << "#!/bin/sh\nprintf '" << c.listed << "'\nexit " << c.aptStatus << "\n";
+        Shell("chmod +x '" + bin + "/apt-get'");
+        const Outcome o = Shell(
+            "PATH='" + bin + "':$PATH bash '" TAVRIX_SOURCE_DIR "/scripts/debian-mirror.sh' 2>&1");
+        Shell("rm -rf '" + bin + "'");
+        EXPECT_EQ(o.status, c.status) << c.listed << "\n" << o.out;
+        EXPECT_TRUE(o.out.starts_with(c.out)) << c.listed << "\n" << o.out;
+        EXPECT_EQ(o.out.find("deb.debian.org"), std::string::npos) << o.out;
+    }
+    const std::string check = Read(TAVRIX_SOURCE_DIR "/scripts/package-check.sh");
+    EXPECT_EQ(check.find("deb.debian.org"), std::string::npos);
+    EXPECT_NE(check.find("scripts/debian-mirror.sh"), std::string::npos);
+}
