@@ -9,9 +9,9 @@ set(CPACK_PACKAGE_HOMEPAGE_URL ${TAVRIX_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bulgarian civil number, EGN (ЕГН), checker with a zodiac profile")
 # The long description, in lines of at most 80 characters as Debian wants them.
 set(CPACK_PACKAGE_DESCRIPTION [=[Tavrix checks a Bulgarian unified civil number, EGN (ЕГН), decodes the
-birth date, sex, age and birth region, and lists the person's profile: the zodiac
-sign and its reference facts, five other horoscopes, special numbers, the
-biorhythm critical days of the month, a text for the day of birth and a
+birth date, sex, age and birth region, and lists the person's profile: the
+zodiac sign and its reference facts, five other horoscopes, special numbers,
+the biorhythm critical days of the month, a text for the day of birth and a
 past-life reading. The profile saves as a text or HTML report. A generator
 lists every valid number for a birth date, region and sex, and a dictionary
 explains personal names.

@@ -418,6 +418,22 @@ TEST(InstalledTexts, NameOneVersionAndOneHomePage) {
     }
 }
 
+// Debian shows a package's description in lines of at most 80 characters.
+TEST(InstalledTexts, ThePackageDescriptionFitsDebiansLines) {
+    const std::string config = Read(TAVRIX_CPACK_CONFIG);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(config, m,
+                                  std::regex(R"re(set\(CPACK_PACKAGE_DESCRIPTION "([^"]*)"\))re")));
+    std::istringstream lines(m[1].str());
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        std::size_t characters = 0;
+        for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(characters, 80u) << line;
+    }
+    EXPECT_GE(count, 5);
+}
+
 TEST(InstalledTexts, PassTheDesktopsValidators) {
     if (Shell("command -v appstreamcli desktop-file-validate >/dev/null").status != 0)
         GTEST_SKIP() << "appstreamcli or desktop-file-validate is not installed";
