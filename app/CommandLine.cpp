@@ -10,7 +10,7 @@ const std::string_view kProgramUsage =
     "  --help              print this help and end\n"
     "  --version           print the version and end\n"
     "Qt's own options, such as -platform offscreen, are accepted as well.\n"
-    "Exit status: 0, or 2 for an unknown argument.\n";
+    "Exit status: 0, 1 after an error shown at start-up, 2 for an unknown argument.\n";
 
 CommandLine ReadCommandLine(const std::vector<std::string_view>& args) {
     CommandLine line;

@@ -17,10 +17,9 @@ int RunGenerate(const std::vector<std::string_view>& args, std::FILE* out, std::
     if (args.size() != 5) return UsageError(err, "generate wants DAY MONTH YEAR REGION SEX");
     const auto region = generator::RegionPlaceOf(args[3]);
     if (!region) return UsageError(err, "no region '" + std::string(args[3]) + "'");
-    const auto sex = args[4];
-    const bool male = sex == "мъж" || sex == "m";
-    if (!male && sex != "жена" && sex != "f")
-        return UsageError(err, "the sex is мъж (m) or жена (f)");
+    const auto sex = generator::SexIndexOfWord(args[4]);
+    if (!sex) return UsageError(err, "the sex is мъж (m) or жена (f)");
+    const bool male = *sex == 0;
 
     const auto result = generator::GenerateNumbers(
         {std::string(args[0]), std::string(args[1]), std::string(args[2]), *region, male},

@@ -70,16 +70,11 @@ std::optional<std::string> Parse(const std::vector<std::string_view>& args, Requ
             const auto place = generator::RegionPlaceOf(value);
             if (!place)
                 return "no region " + Quoted(value) +
-                       ": give its name as the region list writes it, or its place 0..27";
+                       ": give its name (in Cyrillic or in Latin letters) or its place 0..27";
             request.filter.regions.push_back(*place);
         } else if (option == "--sex") {
-            if (value == "m" || value == "мъж") {
-                request.filter.sex = 0;
-            } else if (value == "f" || value == "жена") {
-                request.filter.sex = 1;
-            } else {
-                return "--sex is m (мъж) or f (жена), not " + Quoted(value);
-            }
+            request.filter.sex = generator::SexIndexOfWord(value);
+            if (!request.filter.sex) return "--sex is m (мъж) or f (жена), not " + Quoted(value);
         } else {
             auto& number = option == "--random" ? request.random : request.seed;
             number = Unsigned(value);

@@ -68,6 +68,8 @@ constexpr std::array<CommandText, 6> kCommands{{
      "  tavrix-cli generate DAY MONTH YEAR REGION SEX\n"
      "      Every valid number for the birth date (years 1901..2099), the region (its name,\n"
      "      or its place 0..27 in the list) and the sex (мъж or m, жена or f), one a line.\n"
+     "      Names and words in any case, in Cyrillic or in the official Latin spelling\n"
+     "      (varna, \"Veliko Tarnovo\", sofia-grad, Мъж, ZHENA).\n"
      "      Exit status: 0 listed, 1 refused (the message on standard error), 2 usage or output "
      "error.\n"
      "  tavrix-cli generate --from YYYY-MM-DD --to YYYY-MM-DD [--region R]... [--sex m|f]\n"
@@ -77,7 +79,7 @@ constexpr std::array<CommandText, 6> kCommands{{
      "      Exit status: 0 listed, 2 usage or output error.\n",
      "\n"
      "  The first form lists what the generator window lists. The second streams any range:\n"
-     "    --region R    only the region R, its name or its place 0..27 in the list; give it\n"
+     "    --region R    only the region R, its name (as above) or its place 0..27; give it\n"
      "                  again for more regions. Without it, all 28.\n"
      "    --sex m|f     only men (even codes) or only women (odd codes); мъж and жена also do.\n"
      "    --count       print only how many numbers the range holds.\n"

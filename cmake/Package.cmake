@@ -3,15 +3,15 @@
 
 set(CPACK_PACKAGE_NAME tavrix)
 set(CPACK_PACKAGE_VENDOR Pellaston)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${TAVRIX_VERSION})
 set(CPACK_PACKAGE_CONTACT "Pellaston <info@tavrix.example>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://www.tavrix.example/)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bulgarian civil number (EGN) checker with a zodiac profile")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${TAVRIX_HOMEPAGE})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bulgarian civil number, EGN (ЕГН), checker with a zodiac profile")
 # The long description, in lines of at most 80 characters as Debian wants them.
-set(CPACK_PACKAGE_DESCRIPTION [=[Tavrix checks a Bulgarian unified civil number (EGN), decodes the birth
-date, sex, age and birth region, and lists the person's profile: the zodiac
-sign and its reference facts, five other horoscopes, special numbers, the
-biorhythm critical days of the month, a text for the day of birth and a
+set(CPACK_PACKAGE_DESCRIPTION [=[Tavrix checks a Bulgarian unified civil number, EGN (ЕГН), decodes the
+birth date, sex, age and birth region, and lists the person's profile: the
+zodiac sign and its reference facts, five other horoscopes, special numbers,
+the biorhythm critical days of the month, a text for the day of birth and a
 past-life reading. The profile saves as a text or HTML report. A generator
 lists every valid number for a birth date, region and sex, and a dictionary
 explains personal names.
@@ -24,7 +24,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # tavrix_1.5_amd64.deb
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # tavrix_VERSION_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -8,6 +8,3 @@ function(tavrix_library name folder)
     target_include_directories(${name} PUBLIC ${stage})
 endfunction()
 
-# The one version of the program, from the root project.
-file(STRINGS ${TAVRIX_ROOT}/CMakeLists.txt tavrix_project_line REGEX "^project\\(Tavrix VERSION")
-string(REGEX REPLACE ".*VERSION ([0-9.]+).*" "\\1" TAVRIX_VERSION "${tavrix_project_line}")

@@ -192,11 +192,19 @@ std::string FileWriteReasonInBulgarian(const Refusal& refusal) {
             return "твърде много символни връзки една след друга";
         case EIO:
             return "грешка при четене или запис на диска";
+        case EMFILE:
+        case ENFILE:
+            return "твърде много отворени файлове";
+        case EBUSY:
+        case ETXTBSY:
+            return "файлът се използва от друга програма";
+        case ENOMEM:
+            return "няма достатъчно памет";
         default:
             break;
     }
-    return "системна грешка " + std::to_string(refusal.code) + " (" + std::strerror(refusal.code) +
-           ")";
+    // The system's own words are English: the number alone keeps the message Bulgarian.
+    return "системна грешка " + std::to_string(refusal.code);
 }
 
 }  // namespace tavrix::core

@@ -9,7 +9,7 @@ namespace tavrix::core {
 
 inline constexpr std::string_view kMakerName = "Pellaston";
 // The maker's home page and e-mail address.
-inline constexpr std::string_view kMakerHomePage = "http://www.tavrix.example/";
+inline constexpr std::string_view kMakerHomePage = HomePageText;
 inline constexpr std::string_view kMakerEmail = "info@tavrix.example";
 
 }  // namespace tavrix::core

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/Calendar.h"
+#include "names/NameSearch.h"
 
 namespace tavrix::generator {
 namespace {
@@ -69,8 +70,10 @@ char CheckDigit(int sum) {
 }  // namespace
 
 std::optional<int> RegionPlaceOf(std::string_view text) {
+    // The Latin spelling is lower-case: it makes case and alphabet alike.
+    const std::string key = names::LatinSpelling(text);
     for (std::size_t i = 0; i < core::RegionTable.size(); ++i)
-        if (core::RegionTable[i].name == text) return static_cast<int>(i);
+        if (names::LatinSpelling(core::RegionTable[i].name) == key) return static_cast<int>(i);
     if (text.empty() || text.size() > 2) return std::nullopt;
     int place = 0;
     for (char c : text) {
@@ -79,6 +82,16 @@ std::optional<int> RegionPlaceOf(std::string_view text) {
     }
     if (place >= static_cast<int>(core::RegionTable.size())) return std::nullopt;
     return place;
+}
+
+std::optional<int> SexIndexOfWord(std::string_view text) {
+    const std::string key = names::LatinSpelling(text);
+    for (auto sex : {core::Sex::Male, core::Sex::Female}) {
+        const int index = sex == core::Sex::Male ? 0 : 1;
+        if (key == names::LatinSpelling(core::SexWord(sex)) || key == (index == 0 ? "m" : "f"))
+            return index;
+    }
+    return std::nullopt;
 }
 
 core::Result<BulkNumbers> BulkNumbers::Make(const core::Date& from, const core::Date& to,

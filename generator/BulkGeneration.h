@@ -26,8 +26,15 @@ struct BulkFilter {
 };
 
 // The place 0..27 of a region in core::RegionTable, from its name or from the place written
-// in decimal; nothing for anything else.
+// in decimal; nothing for anything else. The name may be written in any case, in Cyrillic or in
+// the official Latin transliteration that the names dictionary reads ("varna", "Veliko Tarnovo",
+// "sofia-grad").
 std::optional<int> RegionPlaceOf(std::string_view text);
+
+// 0 for a man, 1 for a woman, from the words the program writes for them ("Мъж", "Жена") or their
+// letters "m" and "f", in any case and in Cyrillic or Latin letters ("мъж", "MAZH", "F"); nothing
+// for anything else.
+std::optional<int> SexIndexOfWord(std::string_view text);
 
 // The numbers of every date from `from` to `to`, both included, in listing order: by date, then
 // by code. Position p is date p / codes().size() with the code codes()[p % codes().size()].

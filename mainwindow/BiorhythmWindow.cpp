@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/Calendar.h"
+#include "profile/Fields.h"
 #include "ui/Fonts.h"
 
 namespace tavrix::mainwindow {
@@ -16,11 +17,16 @@ namespace {
 constexpr QSize kWindowSize(480, 300);
 constexpr int kMargin = 8;
 
-// Left, top, right and bottom room around the plot for the scale, the title, the day numbers
-// and the legend.
-constexpr double kPlotLeft = 26, kPlotTop = 28, kPlotRight = 12, kPlotBottom = 74;
+// The bands from the top: the title, the word "днес" over today's line, then the plot; under
+// the plot the day numbers and two rows of legend.
+constexpr double kTitleTop = 4, kTitleHeight = 18;
+constexpr double kTodayTop = 24, kTextHeight = 14;
+// Left, top, right and bottom room around the plot for the scale, the bands above, the day
+// numbers and the legend.
+constexpr double kPlotLeft = 26, kPlotTop = 42, kPlotRight = 12, kPlotBottom = 74;
+constexpr double kEdgeGap = 2;  // the least room between a text and the chart's edge
 
-const std::array<const char*, 3> kCycleNames{"физически", "емоционален", "интелектуален"};
+const QColor kTodayColour(90, 90, 90);
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -47,10 +53,6 @@ QColor BiorhythmChart::CycleColour(std::size_t cycle) {
     return colours[cycle];
 }
 
-int BiorhythmChart::MarkRadius(std::size_t cycle) {
-    return 6 - static_cast<int>(cycle);
-}
-
 QRectF BiorhythmChart::Plot() const {
     return QRectF(kPlotLeft, kPlotTop, width() - kPlotLeft - kPlotRight,
                   height() - kPlotTop - kPlotBottom);
@@ -73,26 +75,76 @@ QPointF BiorhythmChart::PointOf(std::size_t cycle, double day) const {
     return {XOf(day), plot.center().y() - ValueOf(cycle, day) * plot.height() / 2};
 }
 
-void BiorhythmChart::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    const QRectF plot = Plot();
-    const QFont font = ui::WindowFont(11);
-    QFont bold = ui::WindowFont(11, true);
-    const QFontMetricsF metrics(font);
+double BiorhythmChart::AxisY() const {
+    return Plot().center().y();
+}
 
-    p.setFont(bold);
+QPointF BiorhythmChart::MarkOf(std::size_t cycle, int day) const {
+    std::size_t sharing = 0, place = 0;
+    for (std::size_t c = 0; c < days_.days.size(); ++c) {
+        const auto& list = days_.days[c];
+        if (std::find(list.begin(), list.end(), day) == list.end()) continue;
+        if (c == cycle) place = sharing;
+        ++sharing;
+    }
+    const double step = 2 * kMarkRadius + 2;
+    const double offset =
+        (static_cast<double>(place) - (static_cast<double>(sharing) - 1) / 2) * step;
+    return {XOf(day), AxisY() + offset};
+}
+
+QRectF BiorhythmChart::TitleRect() const {
+    return {0, kTitleTop, static_cast<double>(width()), kTitleHeight};
+}
+
+QRectF BiorhythmChart::TodayLabelRect() const {
+    const QFontMetricsF metrics(ui::WindowFont(11));
+    const double w = std::ceil(metrics.horizontalAdvance(QStringLiteral("днес"))) + 1;
+    const double x = std::clamp(XOf(today_.day) - w / 2, kEdgeGap, width() - kEdgeGap - w);
+    return {x, kTodayTop, w, kTextHeight};
+}
+
+std::vector<BiorhythmChart::LegendEntry> BiorhythmChart::Legend() const {
+    const QFontMetricsF metrics(ui::WindowFont(11));
+    constexpr double kSample = 16, kMarksSample = 24, kGap = 5, kSpacing = 16;
+    const double row1 = Plot().bottom() + 30, row2 = row1 + 18;
+    std::vector<LegendEntry> entries;
+    double x = kMargin;
+    auto add = [&](double row, double sampleWidth, const QString& text) {
+        const QRectF sample(x, row, sampleWidth, kTextHeight);
+        const QRectF words(x + sampleWidth + kGap, row,
+                           std::ceil(metrics.horizontalAdvance(text)) + 1, kTextHeight);
+        entries.push_back({sample, words, text});
+        x = words.right() + kSpacing;
+    };
+    for (std::size_t c = 0; c < astro::kBiorhythmCycles.size(); ++c)
+        add(row1, kSample,
+            QStringLiteral("%1 (%2 дни)")
+                .arg(QString::fromUtf8(profile::kCycles[c].name.data(),
+                                       static_cast<qsizetype>(profile::kCycles[c].name.size())))
+                .arg(astro::kBiorhythmCycles[c].period));
+    x = kMargin;
+    add(row2, kMarksSample, QStringLiteral("критичен ден (на оста)"));
+    add(row2, kSample, QStringLiteral("днес, %1").arg(today_.day));
+    return entries;
+}
+
+void BiorhythmChart::DrawTitle(QPainter& p) const {
+    p.setFont(ui::WindowFont(11, true));
     p.setPen(Qt::black);
-    p.drawText(QRectF(0, 4, width(), 18), Qt::AlignHCenter | Qt::AlignTop, title_);
-    p.setFont(font);
+    p.drawText(TitleRect(), Qt::AlignHCenter | Qt::AlignTop, title_);
+}
 
-    // The scale: the axis, the highs and lows, a tick for every day and the number of every
-    // fifth.
+// The axis, the highs and lows, a tick for every day and the number of the first and of every
+// fifth.
+void BiorhythmChart::DrawScale(QPainter& p) const {
+    const QRectF plot = Plot();
+    p.setFont(ui::WindowFont(11));
     p.setPen(QPen(QColor(225, 225, 225), 1, Qt::DashLine));
     p.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.right(), plot.top()));
     p.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
     p.setPen(QPen(QColor(150, 150, 150), 1));
-    const double axis = plot.center().y();
+    const double axis = AxisY();
     p.drawLine(QPointF(plot.left(), axis), QPointF(plot.right(), axis));
     p.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), plot.bottom()));
     p.setPen(Qt::black);
@@ -113,60 +165,83 @@ void BiorhythmChart::paintEvent(QPaintEvent*) {
                        QString::number(day));
         }
     }
+}
 
-    // Today.
-    const double todayX = XOf(today_.day);
-    p.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
-    p.drawLine(QPointF(todayX, plot.top()), QPointF(todayX, plot.bottom()));
-    p.setPen(QColor(90, 90, 90));
-    const QString todayText = QStringLiteral("днес");
-    const double todayWidth = metrics.horizontalAdvance(todayText);
-    p.drawText(QRectF(std::clamp(todayX - todayWidth / 2, 0.0, width() - todayWidth),
-                      plot.top() - 15, todayWidth + 1, 14),
-               Qt::AlignLeft | Qt::AlignTop, todayText);
+// Today's dashed line across the plot, and its word in its own band between the title and the
+// plot, kept inside the chart on the first and the last days.
+void BiorhythmChart::DrawToday(QPainter& p) const {
+    const QRectF plot = Plot();
+    const double x = XOf(today_.day);
+    p.setPen(QPen(kTodayColour, 1, Qt::DashLine));
+    p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    p.setFont(ui::WindowFont(11));
+    p.setPen(kTodayColour);
+    p.drawText(TodayLabelRect(), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("днес"));
+}
 
-    // The curves, then the critical days on them.
-    p.setRenderHint(QPainter::Antialiasing);
+void BiorhythmChart::DrawCurves(QPainter& p) const {
+    const int steps = static_cast<int>(Plot().width());
     for (std::size_t c = 0; c < astro::kBiorhythmCycles.size(); ++c) {
         QPainterPath curve(PointOf(c, 1));
-        const int steps = static_cast<int>(plot.width());
         for (int i = 1; i <= steps; ++i)
             curve.lineTo(PointOf(c, 1 + (lastDay_ - 1) * static_cast<double>(i) / steps));
         p.setPen(QPen(CycleColour(c), 2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(curve);
     }
-    for (std::size_t c = 0; c < astro::kBiorhythmCycles.size(); ++c) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(CycleColour(c));
-        for (int day : days_.days[c]) p.drawEllipse(PointOf(c, day), MarkRadius(c), MarkRadius(c));
-    }
+}
 
-    // The legend: two rows under the day numbers, each entry a sample and its words.
-    constexpr double kSample = 16, kGap = 5, kSpacing = 16;
-    const double row1 = plot.bottom() + 30, row2 = row1 + 18;
-    auto words = [&](double& x, double row, const QString& text) {
-        p.setPen(Qt::black);
-        p.drawText(QPointF(x + kSample + kGap, row + 7 + metrics.ascent() / 2 - 1), text);
-        x += kSample + kGap + metrics.horizontalAdvance(text) + kSpacing;
-    };
-    double x = kMargin;
+// Each mark a dot of its cycle's colour with a white rim, so that it stands out from the curves
+// and from a neighbour's mark.
+void BiorhythmChart::DrawMarks(QPainter& p) const {
     for (std::size_t c = 0; c < astro::kBiorhythmCycles.size(); ++c) {
-        p.setPen(QPen(CycleColour(c), 2));
-        p.drawLine(QPointF(x, row1 + 7), QPointF(x + kSample, row1 + 7));
-        words(x, row1,
-              QStringLiteral("%1 (%2 дни)")
-                  .arg(QString::fromUtf8(kCycleNames[c]))
-                  .arg(astro::kBiorhythmCycles[c].period));
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(CycleColour(c));
+        for (int day : days_.days[c])
+            p.drawEllipse(MarkOf(c, day), kMarkRadius + 0.5, kMarkRadius + 0.5);
     }
-    x = kMargin;
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(x + kSample / 2, row2 + 7), 4, 4);
-    words(x, row2, QStringLiteral("критичен ден"));
-    p.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
-    p.drawLine(QPointF(x + kSample / 2, row2), QPointF(x + kSample / 2, row2 + 14));
-    words(x, row2, QStringLiteral("днес, %1").arg(today_.day));
+}
+
+void BiorhythmChart::DrawLegend(QPainter& p) const {
+    const auto entries = Legend();
+    p.setFont(ui::WindowFont(11));
+    const QFontMetricsF metrics(p.font());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QRectF& sample = entries[i].sample;
+        const double middle = sample.center().y();
+        if (i < astro::kBiorhythmCycles.size()) {  // a piece of the cycle's curve
+            p.setPen(QPen(CycleColour(i), 2));
+            p.drawLine(QPointF(sample.left(), middle), QPointF(sample.right(), middle));
+        } else if (i == astro::kBiorhythmCycles.size()) {  // the marks on a piece of the axis
+            p.setPen(QPen(QColor(150, 150, 150), 1));
+            p.drawLine(QPointF(sample.left(), middle), QPointF(sample.right(), middle));
+            p.setPen(Qt::NoPen);
+            for (std::size_t c = 0; c < astro::kBiorhythmCycles.size(); ++c) {
+                p.setBrush(CycleColour(c));
+                p.drawEllipse(QPointF(sample.left() + 4 + 8 * static_cast<double>(c), middle), 3,
+                              3);
+            }
+        } else {  // today's dashed line
+            p.setPen(QPen(kTodayColour, 1, Qt::DashLine));
+            p.drawLine(QPointF(sample.center().x(), sample.top()),
+                       QPointF(sample.center().x(), sample.bottom()));
+        }
+        p.setPen(Qt::black);
+        p.drawText(QPointF(entries[i].words.left(), middle + metrics.ascent() / 2 - 1),
+                   entries[i].text);
+    }
+}
+
+void BiorhythmChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    DrawTitle(p);
+    DrawScale(p);
+    DrawToday(p);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawCurves(p);
+    DrawMarks(p);
+    DrawLegend(p);
 }
 
 BiorhythmWindow::BiorhythmWindow(const core::Date& birth, const core::Date& today, QWidget* parent)

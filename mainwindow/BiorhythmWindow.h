@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QWidget>
 #include <cstddef>
+#include <vector>
 
 #include "astro/Numbers.h"
 #include "core/Date.h"
@@ -21,13 +22,30 @@ class BiorhythmChart final : public QWidget {
     int DaysInMonth() const { return lastDay_; }
     // Where the curve of `cycle` passes on `day` (1.0 = the first of the month), in pixels.
     QPointF PointOf(std::size_t cycle, double day) const;
+    // The area of the curves: the highs on its top edge, the lows on its bottom one.
+    QRectF Plot() const;
     // The x of a day on the horizontal axis.
     double XOf(double day) const;
+    // The y of the horizontal axis, where every cycle crosses on its critical days.
+    double AxisY() const;
     // The curve's colour, also its legend's and its marks'.
     static QColor CycleColour(std::size_t cycle);
-    // The radius of the marks of a critical day: decreasing, so that marks of one day on two
-    // curves show as rings.
-    static int MarkRadius(std::size_t cycle);
+    // The radius of a critical day's mark, in pixels.
+    static constexpr double kMarkRadius = 4;
+    // The centre of the mark of `cycle` on its critical `day`: on the axis, where the rule puts
+    // the day; when two or three cycles share the day, their marks stand one above the other
+    // across the axis, so that each shows whole.
+    QPointF MarkOf(std::size_t cycle, int day) const;
+    // Where the month's title is written, and the word "днес" over today's line.
+    QRectF TitleRect() const;
+    QRectF TodayLabelRect() const;
+    // The legend, as laid out and drawn: each entry a sample and its words beside it.
+    struct LegendEntry {
+        QRectF sample;
+        QRectF words;
+        QString text;
+    };
+    std::vector<LegendEntry> Legend() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,7 +53,13 @@ class BiorhythmChart final : public QWidget {
   private:
     // -1..1: the cycle's value on the day.
     double ValueOf(std::size_t cycle, double day) const;
-    QRectF Plot() const;
+
+    void DrawTitle(QPainter& p) const;
+    void DrawScale(QPainter& p) const;
+    void DrawToday(QPainter& p) const;
+    void DrawCurves(QPainter& p) const;
+    void DrawMarks(QPainter& p) const;
+    void DrawLegend(QPainter& p) const;
 
     core::Date today_;
     astro::CriticalDayNumbers days_;

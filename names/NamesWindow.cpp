@@ -1,5 +1,6 @@
 #include "names/NamesWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include "names/NameSearch.h"
 #include "names/NamesDictionary.h"
 #include "ui/Fonts.h"
 
@@ -110,11 +112,31 @@ void TNameForm::ComboBox1Change() {
     Memo1->setTextCursor(cursor);
 }
 
+bool TNameForm::TypeLatin(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (text.size() != 1 || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const char16_t c = text.front().unicode();
+    const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    if (!letter && !(c == u'-' && !latinTyped_.empty())) return false;
+    if (!lastLatinKey_.isValid() || lastLatinKey_.elapsed() > QApplication::keyboardInputInterval())
+        latinTyped_.clear();
+    lastLatinKey_.start();
+    latinTyped_ += static_cast<char>(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+    // Whole names, as the command line finds them: "iva" chooses ИВА, "ivan" then ИВАН.
+    FillList();
+    const auto found = FindNames(latinTyped_);
+    if (!found.empty()) ComboBox1->setCurrentIndex(static_cast<int>(found.front()));
+    return true;
+}
+
 bool TNameForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        close();
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        if (watched == ComboBox1 && TypeLatin(key)) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

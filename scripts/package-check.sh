@@ -7,7 +7,7 @@
 # The clean root and the downloaded packages are kept between runs outside the clone, in
 # $TAVRIX_CHROOT_CACHE (default /var/cache/tavrix-chroot); the root is made afresh when it is a
 # week old. Each run installs into a copy of it, removed afterwards. The Debian mirror is the one
-# apt is set up with here (or $TAVRIX_DEBIAN_MIRROR).
+# apt is set up with here (scripts/debian-mirror.sh), and no other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -41,9 +41,7 @@ exec 9>"$cache/lock"
 flock 9  # one run at a time on this machine
 pristine=$cache/bookworm-minbase
 if [[ ! -f $pristine/.made ]] || [[ -n $(find "$pristine/.made" -mtime +6) ]]; then
-    mirror=${TAVRIX_DEBIAN_MIRROR:-$(apt-get indextargets --format '$(RELEASE) $(REPO_URI)' |
-        awk '$1 == "bookworm" { print $2; exit }')}
-    mirror=${mirror:-http://deb.debian.org/debian/}
+    mirror=$(bash scripts/debian-mirror.sh) || fail "no Debian 12 package source to make the root from"
     step "making a clean Debian 12 root from $mirror"
     rm -rf "$pristine"
     debootstrap --variant=minbase --cache-dir="$cache/archives" bookworm "$pristine" "$mirror" \

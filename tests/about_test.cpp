@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "about/AboutWindow.h"
 #include "core/Text.h"
 #include "ui/Pictures.h"
-#include "about/AboutWindow.h"
 
 using tavrix::about::TAboutForm;
 
@@ -66,18 +66,22 @@ TEST(AboutWindow, ClosesAndKeepsItsPlace) {
     EXPECT_EQ(form.Memo1->verticalScrollBar()->value(), 40);
 }
 
-// The description of the number gives the month offset of every century the program reads,
-// and the same range of years that decoding accepts.
+// The description of the number gives the month offset of every century the program reads, tells
+// the official offsets from the program's own for 2100-2199, and gives the same range of years
+// that decoding accepts.
 TEST(AboutWindow, TellsTheCenturyOfEveryOffset) {
     TAboutForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QString text = form.Memo1->toPlainText().simplified();
     for (const char* part :
-         {"за родените от 1800 до 1899 г. към месеца се прибавя 20",
+         {"Официалните правила определят три случая: за родените от 1800 до 1899 г. към месеца "
+          "се прибавя 20",
           "за родените от 1900 до 1999 г. месецът се записва без промяна",
-          "за родените от 2000 до 2099 г. се прибавя 40", "за родените от 2100 до 2199 г. – 60",
-          "февруари се записва като 22, 02, 42 или 62",
+          "а за родените от 2000 до 2099 г. се прибавя 40.",
+          "февруари се записва като 22, 02 или 42 според века.",
+          "За родените от 2100 до 2199 г. Tavrix прибавя 60 (месеци от 61 до 72) – това е "
+          "разширение на самата програма, а не официално правило.",
           "Номерът трябва да отговаря на дата от 1800 до 2199 г."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     EXPECT_FALSE(text.contains(QStringLiteral("2200")));

@@ -214,6 +214,18 @@ TEST(AtomicFile, FullAndReadOnlyFileSystems) {
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.htm"}));
 }
 
+// Whatever the system says, the reason a user reads holds no English word.
+TEST(AtomicFile, EveryReasonIsInBulgarianOnly) {
+    for (int error = 0; error < 134; ++error) {
+        const std::string reason =
+            tavrix::core::FileWriteReasonInBulgarian(CannotWriteRefusal(error));
+        EXPECT_FALSE(reason.empty()) << error;
+        EXPECT_EQ(reason.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz()"),
+                  std::string::npos)
+            << error << ": " << reason;
+    }
+}
+
 TEST(AtomicFile, ReasonsInEnglishAndBulgarian) {
     struct Case {
         int error;
@@ -228,7 +240,10 @@ TEST(AtomicFile, ReasonsInEnglishAndBulgarian) {
         {EISDIR, "Is a directory", "това е папка"},
         {EFBIG, "File too large", "файлът е твърде голям"},
         {0, "not a regular file", "това не е обикновен файл"},
-        {EXDEV, "Invalid cross-device link", "системна грешка 18 (Invalid cross-device link)"},
+        {EMFILE, "Too many open files", "твърде много отворени файлове"},
+        {ENFILE, "Too many open files in system", "твърде много отворени файлове"},
+        {ETXTBSY, "Text file busy", "файлът се използва от друга програма"},
+        {EXDEV, "Invalid cross-device link", "системна грешка 18"},
     };
     for (const auto& c : cases) {
         const auto refusal = CannotWriteRefusal(c.error);

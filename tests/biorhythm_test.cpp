@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "GuiHelpers.h"
@@ -162,8 +163,14 @@ TEST(Biorhythm, TheChartDrawsTheCurvesAndMarksTheCriticalDays) {
         for (int day = 1; day <= 31; ++day) {
             const bool listed = std::find(numbers.days[c].begin(), numbers.days[c].end(), day) !=
                                 numbers.days[c].end();
-            EXPECT_EQ(MarkAt(image, chart.PointOf(c, day), colour), listed)
+            // On the axis, where the rule puts the critical day.
+            EXPECT_EQ(MarkAt(image, chart.MarkOf(c, day), colour), listed)
                 << "cycle " << c << " day " << day;
+            if (listed) {
+                EXPECT_NEAR(chart.MarkOf(c, day).x(), chart.XOf(day), 0.01);
+                EXPECT_LE(std::abs(chart.MarkOf(c, day).y() - chart.AxisY()),
+                          2 * BiorhythmChart::kMarkRadius + 2);
+            }
         }
     }
     // Today's dashed line stands at day 10.
@@ -173,6 +180,143 @@ TEST(Biorhythm, TheChartDrawsTheCurvesAndMarksTheCriticalDays) {
         for (int x = todayX - 1; x <= todayX + 1; ++x)
             dark += Distance(image.pixelColor(x, y), QColor(90, 90, 90)) < 60;
     EXPECT_GT(dark, 40);
+}
+
+namespace {
+
+struct Drawn {
+    std::unique_ptr<BiorhythmWindow> window;
+    QImage image;
+};
+
+Drawn DrawChart(tavrix::core::Date birth, tavrix::core::Date today) {
+    Drawn d{std::make_unique<BiorhythmWindow>(birth, today), {}};
+    d.window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(d.window.get()));
+    d.image = d.window->Chart1->grab().toImage();
+    return d;
+}
+
+bool Ink(QColor c) {
+    return Distance(c, Qt::white) > 60;
+}
+
+bool Black(QColor c) {
+    return c.red() < 70 && c.green() < 70 && c.blue() < 70;
+}
+
+// How many pixels of the rectangle (in whole pixels inside it) pass the test.
+template <typename Test>
+int Count(const QImage& image, const QRectF& area, Test test) {
+    int n = 0;
+    const QRect r = area.toAlignedRect() & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += test(image.pixelColor(x, y));
+    return n;
+}
+
+}  // namespace
+
+// On 4 December 2026 the emotional and the intellectual cycles of a person born on 15 February
+// 1980 both cross their axis: both marks show whole, one above the other.
+TEST(Biorhythm, TwoCyclesOnOneDayShowBothMarks) {
+    const Drawn d = DrawChart({1980, 2, 15}, {2026, 12, 10});
+    const BiorhythmChart& chart = *d.window->Chart1;
+    for (const std::size_t c : {1u, 2u})
+        ASSERT_NE(std::find(chart.Days().days[c].begin(), chart.Days().days[c].end(), 4),
+                  chart.Days().days[c].end())
+            << c;
+    const QPointF emotional = chart.MarkOf(1, 4), intellectual = chart.MarkOf(2, 4);
+    EXPECT_GE(std::abs(emotional.y() - intellectual.y()), 2 * BiorhythmChart::kMarkRadius);
+    EXPECT_TRUE(MarkAt(d.image, emotional, BiorhythmChart::CycleColour(1)));
+    EXPECT_TRUE(MarkAt(d.image, intellectual, BiorhythmChart::CycleColour(2)));
+    // Astride the axis.
+    EXPECT_NEAR((emotional.y() + intellectual.y()) / 2, chart.AxisY(), 0.01);
+}
+
+// "днес" stands in its own band between the title and the plot, inside the chart, on the
+// first, a middle and the last day of the month.
+TEST(Biorhythm, TodaysWordKeepsClearOfTheTitleAndTheEdges) {
+    for (const int day : {1, 15, 16, 30, 31}) {
+        const Drawn d = DrawChart({1980, 2, 15}, {2026, 12, day});
+        const BiorhythmChart& chart = *d.window->Chart1;
+        const QRectF title = chart.TitleRect(), label = chart.TodayLabelRect();
+        EXPECT_LE(title.bottom(), label.top()) << day;
+        EXPECT_GE(label.left(), 1) << day;
+        EXPECT_LE(label.right(), chart.width() - 1) << day;
+        // The word is drawn there, and the edges of the chart above the plot are bare.
+        EXPECT_GT(Count(d.image, label, Ink), 10) << day;
+        for (int y = 0; y < static_cast<int>(label.bottom()); ++y) {
+            EXPECT_FALSE(Ink(d.image.pixelColor(d.image.width() - 1, y))) << day << " row " << y;
+            EXPECT_FALSE(Ink(d.image.pixelColor(0, y))) << day << " row " << y;
+            // Over the word's columns every inked row is the title's or the word's, and a bare
+            // row parts them.
+            const int inked = Count(d.image, QRectF(label.left(), y, label.width(), 1), Ink);
+            if (inked > 0) {
+                EXPECT_TRUE((y >= title.top() && y < title.bottom()) ||
+                            (y >= label.top() && y < label.bottom()))
+                    << day << " row " << y;
+            }
+        }
+    }
+}
+
+// The day numbers stand under the first day and every fifth, and under no other.
+TEST(Biorhythm, TheAxisNumbersTheFirstDayAndEveryFifth) {
+    struct Case {
+        tavrix::core::Date today;
+        int days;
+    };
+    for (const Case& c :
+         {Case{{2026, 12, 10}, 31}, Case{{2026, 11, 10}, 30}, Case{{2026, 2, 10}, 28}}) {
+        const Drawn d = DrawChart({1980, 2, 15}, c.today);
+        const BiorhythmChart& chart = *d.window->Chart1;
+        ASSERT_EQ(chart.DaysInMonth(), c.days);
+        // The numbers' band: under the plot's bottom edge and its ticks.
+        const double band = chart.Plot().bottom();
+        std::vector<int> numbered;
+        for (int day = 1; day <= c.days; ++day) {
+            const QRectF under(chart.XOf(day) - 2, band + 6, 5, 12);
+            if (Count(d.image, under, Black) > 0) numbered.push_back(day);
+        }
+        std::vector<int> expected{1, 5, 10, 15, 20, 25};
+        if (c.days >= 30) expected.push_back(30);
+        EXPECT_EQ(numbered, expected) << c.days;
+    }
+}
+
+// Each legend entry: its sample, then its words beside it, neither over the other nor over
+// another entry; the sample shows what the chart draws, and holds no letter.
+TEST(Biorhythm, TheLegendsWordsStandBesideTheirSamples) {
+    const Drawn d = DrawChart({1980, 2, 15}, {2026, 12, 10});
+    const BiorhythmChart& chart = *d.window->Chart1;
+    const auto legend = chart.Legend();
+    ASSERT_EQ(legend.size(), 5u);
+    EXPECT_EQ(legend[3].text, "критичен ден (на оста)");
+    EXPECT_EQ(legend[4].text, "днес, 10");
+    auto near = [](QColor colour) {
+        return [colour](QColor c) { return Distance(c, colour) < 60; };
+    };
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        const auto& e = legend[i];
+        SCOPED_TRACE(e.text.toStdString());
+        EXPECT_LE(e.sample.right(), e.words.left());
+        EXPECT_TRUE(QRectF(chart.rect()).contains(e.words));
+        for (std::size_t j = i + 1; j < legend.size(); ++j) {
+            EXPECT_FALSE(e.words.intersects(legend[j].sample));
+            EXPECT_FALSE(e.words.intersects(legend[j].words));
+        }
+        EXPECT_EQ(Count(d.image, e.sample, Black), 0);  // no letter over the sample
+        EXPECT_GT(Count(d.image, e.words, Black), 10);  // the words are there
+        for (std::size_t c = 0; c < 3; ++c) {
+            // The samples in the cycles' colours are the curves' and the marks'; words are black.
+            EXPECT_EQ(Count(d.image, e.words, near(BiorhythmChart::CycleColour(c))), 0) << c;
+            const bool shows = i == c || i == 3;
+            EXPECT_EQ(Count(d.image, e.sample, near(BiorhythmChart::CycleColour(c))) > 3, shows)
+                << c;
+        }
+    }
+    EXPECT_GT(Count(d.image, legend[4].sample, Ink), 3);  // today's grey dashes
 }
 
 // The list's context menu opens the chart and copies the profile; Ctrl+C in the list copies it.

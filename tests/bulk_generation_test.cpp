@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,11 +216,62 @@ TEST(BulkGeneration, RegionPlaces) {
         std::string_view text;
         std::optional<int> place;
     } cases[] = {
-        {"Благоевград", 0}, {"Варна", 2},  {"Ямбол", 27},     {"Добрич", 23}, {"0", 0},
-        {"27", 27},         {"07", 7},     {"28", {}},        {"-1", {}},     {"", {}},
-        {"007", {}},        {"варна", {}}, {"Атлантида", {}},
+        {"Благоевград", 0},
+        {"Варна", 2},
+        {"Ямбол", 27},
+        {"Добрич", 23},
+        {"0", 0},
+        {"27", 27},
+        {"07", 7},
+        {"28", {}},
+        {"-1", {}},
+        {"", {}},
+        {"007", {}},
+        {"Атлантида", {}},
+        // Any case, and the official Latin transliteration.
+        {"варна", 2},
+        {"ВАРНА", 2},
+        {"вАРНА", 2},
+        {"велико търново", 3},
+        {"СОФИЯ-ГРАД", 20},
+        {"sofia-grad", 20},
+        {"sofiya-grad", {}},
+        {"kurdzhali", {}},
+        {"velikotarnovo", {}},
+        {"Varna ", {}},
+        {"atlantida", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(RegionPlaceOf(c.text), c.place) << c.text;
+}
+
+// Every region by its name in the official Bulgarian transliteration, as road signs and maps
+// write it, in any case.
+TEST(BulkGeneration, RegionPlacesInLatinLetters) {
+    constexpr std::array<std::string_view, 28> kLatin{
+        "Blagoevgrad", "Burgas",    "Varna",      "Veliko Tarnovo", "Vidin",        "Vratsa",
+        "Gabrovo",     "Kardzhali", "Kyustendil", "Lovech",         "Montana",      "Pazardzhik",
+        "Pernik",      "Pleven",    "Plovdiv",    "Razgrad",        "Ruse",         "Silistra",
+        "Sliven",      "Smolyan",   "Sofia-grad", "Sofia-okrag",    "Stara Zagora", "Dobrich",
+        "Targovishte", "Haskovo",   "Shumen",     "Yambol"};
+    for (std::size_t place = 0; place < kLatin.size(); ++place) {
+        std::string upper(kLatin[place]), lower(kLatin[place]);
+        for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const auto& text : {std::string(kLatin[place]), upper, lower})
+            EXPECT_EQ(RegionPlaceOf(text), static_cast<int>(place)) << text;
+    }
+}
+
+TEST(BulkGeneration, SexWordsInAnyCase) {
+    struct Case {
+        std::string_view text;
+        std::optional<int> sex;
+    } cases[] = {
+        {"мъж", 0},  {"Мъж", 0},   {"МЪЖ", 0},  {"m", 0},     {"M", 0},  {"mazh", 0},
+        {"жена", 1}, {"Жена", 1},  {"ЖЕНА", 1}, {"f", 1},     {"F", 1},  {"zhena", 1},
+        {"", {}},    {"мъже", {}}, {"w", {}},   {"male", {}}, {"ж", {}}, {"0", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SexIndexOfWord(c.text), c.sex) << c.text;
 }
 
 TEST(BulkGeneration, NumberAtAgreesWithTheListing) {

@@ -109,6 +109,38 @@ TEST(GenerateRange, ListsByDateThenCodeAsTheWindowDoes) {
               Cli("generate 29 2 2000 Видин f").out + Cli("generate 29 2 2000 Ямбол f").out);
 }
 
+// The words `check` prints, any case, and the regions' official Latin spelling: both forms of
+// generate list what the Cyrillic names list.
+TEST(GenerateRange, TakesTheRegionAndTheSexAsAPersonWritesThem) {
+    const std::string men = Cli("generate 1 1 1990 Варна мъж").out;
+    const std::string women = Cli("generate 1 1 1990 \"Велико Търново\" жена").out;
+    ASSERT_FALSE(men.empty());
+    ASSERT_FALSE(women.empty());
+    struct Case {
+        std::string args;
+        const std::string& expected;
+    };
+    for (const Case& c : {
+             Case{"1 1 1990 Варна Мъж", men},
+             Case{"1 1 1990 варна МЪЖ", men},
+             Case{"1 1 1990 varna M", men},
+             Case{"1 1 1990 VARNA mazh", men},
+             Case{"1 1 1990 \"veliko tarnovo\" Жена", women},
+             Case{"1 1 1990 \"Veliko Tarnovo\" F", women},
+             Case{"--from 1990-01-01 --to 1990-01-01 --region varna --sex Мъж", men},
+             Case{"--from 1990-01-01 --to 1990-01-01 --region ВАРНА --sex M", men},
+             Case{"--from 1990-01-01 --to 1990-01-01 --region \"Veliko Tarnovo\" --sex ЖЕНА",
+                  women},
+         }) {
+        const auto run = Cli("generate " + c.args);
+        EXPECT_EQ(run.status, 0) << c.args << ": " << run.err;
+        EXPECT_EQ(run.out, c.expected) << c.args;
+    }
+    const auto wrong = Cli("generate 1 1 1990 varna zhen");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.err.starts_with("tavrix-cli: the sex is мъж (m) or жена (f)")) << wrong.err;
+}
+
 TEST(GenerateRange, EveryNumberPassesTheCheckAcrossTheCenturies) {
     // The real check reads back every generated number of the century edges.
     for (const char* range :

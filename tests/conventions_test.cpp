@@ -279,3 +279,47 @@ TEST(AboutWindow, HeadingsAreCentredForTheFontShown) {
     }
     EXPECT_EQ(headings, 8);  // the title's three lines and the five section headings
 }
+
+// A short box is as wide as its caption needs beside the title bar's buttons, so a window
+// manager shows "Tavrix" whole; a long one keeps the width of its text.
+TEST(MessageBoxes, AreWideEnoughForTheirCaption) {
+    tavrix::ui::QtPrompts prompts;
+    struct Case {
+        const char* kind;
+        std::function<void()> ask;
+        bool wide;  // the text alone is wider than the caption needs
+    };
+    const QString shortText = QStringLiteral("Да.");
+    const QString longText = QString(QStringLiteral("Дълъг текст на съобщение. ")).repeated(8);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // Independent of the code's sum: the caption itself and three title-bar buttons of 32 px.
+    const int captionNeeds =
+        QFontMetrics(bold).horizontalAdvance(QStringLiteral("Tavrix")) + 3 * 32;
+    for (const Case& c : {
+             Case{"Message", [&] { prompts.Message(shortText); }, false},
+             Case{"Error", [&] { prompts.Error(shortText); }, false},
+             Case{"YesNo", [&] { prompts.YesNo(shortText); }, false},
+             Case{"long Message", [&] { prompts.Message(longText); }, true},
+         }) {
+        int width = 0;
+        QString caption;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            width = box->width();
+            caption = box->windowTitle();
+            box->buttons().front()->click();
+        });
+        driver.start(20);
+        c.ask();
+        driver.stop();
+        EXPECT_EQ(caption, "Tavrix") << c.kind;
+        EXPECT_GE(width, captionNeeds) << c.kind;
+        EXPECT_GE(width, tavrix::ui::CaptionFitWidth(caption)) << c.kind;
+        if (c.wide) {
+            EXPECT_GT(width, tavrix::ui::CaptionFitWidth(caption) + 50) << c.kind;
+        }
+    }
+}

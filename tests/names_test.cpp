@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <QTextEdit>
@@ -73,4 +74,49 @@ TEST(NamesWindow, EscapeClosesAndTheChoiceStays) {
         EXPECT_EQ(form.ComboBox1->currentIndex(), 100);
         EXPECT_EQ(form.Memo1->toPlainText(), meaning);
     }
+}
+
+namespace {
+
+void TypeLatin(QWidget* target, const char* letters) {
+    for (const char* c = letters; *c; ++c) QTest::keyClick(target, *c);
+}
+
+}  // namespace
+
+// Typed in Latin letters, a name is found as `tavrix-cli names` finds it, in the official
+// transliteration and in any case.
+TEST(NamesWindow, TypingANameInLatinLettersChoosesIt) {
+    struct Case {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {
+        {"ivan", "ИВАН"},        {"IVAN", "ИВАН"},    {"Yordanka", "ЙОРДАНКА"},
+        {"tsvetana", "ЦВЕТАНА"}, {"zhivko", "ЖИВКО"}, {"maria", "МАРИЯ"},
+        {"mariya", "МАРИЯ"},     {"boris", "БОРИС"},  {"kaloyan", "КАЛОЯН"},
+    };
+    for (const auto& c : cases) {
+        TNameForm form;
+        Show(form);
+        form.ComboBox1->setFocus();
+        TypeLatin(form.ComboBox1, c.typed);
+        EXPECT_EQ(form.ComboBox1->currentText().toStdString(), c.chosen) << c.typed;
+        EXPECT_FALSE(form.Memo1->toPlainText().isEmpty()) << c.typed;
+    }
+}
+
+TEST(NamesWindow, APauseStartsANewNameAndAnUnknownOneChangesNothing) {
+    TNameForm form;
+    Show(form);
+    form.ComboBox1->setFocus();
+    TypeLatin(form.ComboBox1, "ivan");
+    ASSERT_EQ(form.ComboBox1->currentText(), "ИВАН");
+    TypeLatin(form.ComboBox1, "qx");  // "ivanqx" is no name
+    EXPECT_EQ(form.ComboBox1->currentText(), "ИВАН");
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    TypeLatin(form.ComboBox1, "boris");
+    EXPECT_EQ(form.ComboBox1->currentText(), "БОРИС");
+    // Without a pause the letters go on the same name: "borisivan" is none.
+    TypeLatin(form.ComboBox1, "ivan");
+    EXPECT_EQ(form.ComboBox1->currentText(), "БОРИС");
 }

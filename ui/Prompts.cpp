@@ -5,29 +5,53 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QUrl>
 #include <exception>
 
 namespace tavrix::ui {
+namespace {
+
+// A box sizes itself to its text, and a window manager cuts a caption that does not fit beside
+// its buttons ("Ta...x"): a short box is widened to its caption. QMessageBox fixes its own size
+// from its layout, so the width goes in as a spacer under the rest.
+void FitCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = CaptionFitWidth(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+int Ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, kAppTitle, text, buttons, QApplication::activeWindow());
+    FitCaption(box);
+    return box.exec();
+}
+
+}  // namespace
+
+int CaptionFitWidth(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarRoom;
+}
 
 void QtPrompts::Message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    Ask(QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
 void QtPrompts::Error(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, kAppTitle, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    Ask(QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 bool QtPrompts::YesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, kAppTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    return box.exec() == QMessageBox::Yes;
+    return Ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtPrompts::FirstSaveFolder() {

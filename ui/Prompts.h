@@ -12,6 +12,14 @@ namespace tavrix::ui {
 // The application title: the task-bar name and the caption of every message box.
 inline const QString kAppTitle = QStringLiteral("Tavrix");
 
+// The room a window manager's title bar takes beside the caption, in pixels: the window's icon
+// and the minimise, maximise and close buttons, with their margins.
+inline constexpr int kTitleBarRoom = 160;
+
+// The narrowest width of a box whose title bar shows `caption` whole: the caption in the bold
+// title font (the application's, which the desktop shares) and the title bar's own room.
+int CaptionFitWidth(const QString& caption);
+
 class Prompts {
   public:
     virtual ~Prompts() = default;

@@ -294,7 +294,7 @@ function generate() {
     }));
     list.scrollTop = 0;
     $('gen-count').textContent =
-        `Това са всички (${numbers.length}) възможни комбинации на ЕГН-та. Докосни номер, за да го анализираш.`;
+        `Това са всички (${numbers.length}) възможни комбинации на ЕГН-та. Докосни или щракни номер, за да го анализираш.`;
 }
 
 function openGenerator() {

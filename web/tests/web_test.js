@@ -285,6 +285,9 @@ describe('the generator', () => {
         assert.deepEqual(numbers, runCli(['generate', '29', '2', '2004', 'Благоевград', 'жена']).lines);
         assert.equal(numbers.length, 22);
         assert.equal(await page.inputValue('#gen-month'), '02');
+        // Said for a finger and for a mouse alike.
+        assert.equal(await page.textContent('#gen-count'),
+            'Това са всички (22) възможни комбинации на ЕГН-та. Докосни или щракни номер, за да го анализираш.');
 
         // A refusal leaves the list as it was.
         await page.fill('#gen-day', '31');
@@ -340,7 +343,11 @@ describe('the biorhythm chart', () => {
     const desktop = fs.readFileSync(path.join(repoRoot, 'mainwindow/BiorhythmWindow.cpp'), 'utf8');
     const colours = [...desktop.match(/colours\{([^}]*)\}/)[1].matchAll(/QColor\((\d+), (\d+), (\d+)\)/g)]
         .map((m) => `rgb(${m[1]}, ${m[2]}, ${m[3]})`);
-    const names = [...desktop.match(/kCycleNames\{([^}]*)\}/)[1].matchAll(/"([^"]+)"/g)].map((m) => m[1]);
+    // The legend words both draw come from the one table of cycles.
+    const fields = fs.readFileSync(path.join(repoRoot, 'profile/Fields.h'), 'utf8');
+    const names = [...fields.match(/kCycles\{\{([^;]*)\}\};/)[1].matchAll(/\{"[a-z]+", "([^"]+)"\}/g)]
+        .map((m) => m[1]);
+    assert.equal(names.length, 3);
     const periods = [23, 28, 33];
     const halves = [11, 14, 16];
 
@@ -467,17 +474,37 @@ describe('the biorhythm chart', () => {
 });
 
 describe('About', () => {
-    test('shows the About text of data/about.txt with the version put in', async () => {
+    test('shows the About text of data/about.txt with the version and the web paragraphs put in', async () => {
         const page = await openPage(browser.context);
         await page.click('#open-about');
         const text = await page.textContent('#about-text');
-        const version = fs.readFileSync(path.join(repoRoot, 'CMakeLists.txt'), 'utf8')
-            .match(/^project\(Tavrix VERSION ([0-9.]+)/m)[1];
+        const version = fs.readFileSync(path.join(repoRoot, 'cmake/Product.cmake'), 'utf8')
+            .match(/^set\(TAVRIX_VERSION ([0-9.]+)\)/m)[1];
+        const piece = (name) => fs.readFileSync(path.join(repoRoot, `data/about/web-${name}.txt`), 'utf8')
+            .replace(/\n$/, '');
         const about = fs.readFileSync(path.join(repoRoot, 'data/about.txt'), 'utf8')
-            .replaceAll('@TAVRIX_VERSION@', version);
+            .replaceAll('@TAVRIX_VERSION@', version)
+            .replace('@ABOUT_REQUIREMENTS@', piece('requirements'))
+            .replace('@ABOUT_USE@', piece('use'));
         assert.equal(text, about);
+        // The page's own truths, not the desktop program's.
+        for (const wrong of ['800 x 600', 'Qt 6', 'двойно щракване'])
+            assert.ok(!text.includes(wrong), wrong);
+        assert.equal(await page.title(), `Tavrix ${version}`);
+        assert.equal(await page.textContent('#main .caption'), `Tavrix ${version} Final`);
         await page.keyboard.press('Escape');
         assert.equal(await page.locator('#about[open]').count(), 0);
+        await page.close();
+    });
+});
+
+describe('the boxes', () => {
+    test('every box writes its OK button one way, ОК in Cyrillic', async () => {
+        const page = await openPage(browser.context);
+        const oks = await page.$$eval('dialog button', (bs) => bs.map((b) => b.textContent.trim())
+            .filter((t) => /^[OoОо][KkКк]$/.test(t)));
+        assert.ok(oks.length >= 2, oks.join());
+        for (const ok of oks) assert.equal(ok, '\u041e\u041a', `${ok} is not ОК in Cyrillic`);
         await page.close();
     });
 });
