@@ -322,6 +322,24 @@ TEST(ProfileJson, EveryRecordHasTheDocumentedShape) {
     EXPECT_EQ(shape.out, "ok\nok\nok\nok\nok\nok\nok\n");
 }
 
+// The manual names every key of the shape.
+TEST(ProfileJson, TheManualNamesEveryKey) {
+    const auto keys = Shell("python3 " TAVRIX_TESTS "/json/profile_shape.py --keys");
+    ASSERT_EQ(keys.status, 0);
+    std::FILE* f = std::fopen(TAVRIX_TESTS "/../data/man/tavrix-cli.1.in", "rb");
+    ASSERT_NE(f, nullptr);
+    const std::string manual = ReadAll(f);
+    std::fclose(f);
+    const auto section = manual.substr(manual.find(".SH PROFILE JSON"));
+    std::size_t count = 0;
+    for (std::size_t start = 0, end; (end = keys.out.find('\n', start)) != std::string::npos;
+         start = end + 1, ++count) {
+        const auto key = keys.out.substr(start, end - start);
+        EXPECT_NE(section.find(key), std::string::npos) << key;
+    }
+    EXPECT_GT(count, 50u);
+}
+
 // The values of one person, against facts worked out by hand: 15 February 1980 was a Friday,
 // 9155 days before 10 March 2005; code 453 lies in Пловдив's range 436..501; the month's
 // critical days are those the text report lists.

@@ -105,6 +105,23 @@ def differs(value, shape, where):
     raise ValueError(shape)
 
 
+def keys(shape):
+    """Every key the shape names, nested ones included."""
+    if isinstance(shape, dict):
+        for key, sub in shape.items():
+            yield key
+            yield from keys(sub)
+    elif isinstance(shape, tuple) and shape[0] == 'one_of':
+        for sub in shape[1]:
+            yield from keys(sub)
+    elif isinstance(shape, tuple) and shape[0] == 'array':
+        yield from keys(shape[1])
+
+
+if sys.argv[1:] == ['--keys']:
+    print('\n'.join(sorted({key for top in TOP.values() for key in keys(top)})))
+    sys.exit(0)
+
 for line in sys.stdin:
     record = json.loads(line)
     outcome = record.get('outcome')
