@@ -4,7 +4,6 @@
 #include <string>
 
 #include "TestNumbers.h"
-#include "astro/SignTable.h"
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "core/Text.h"
@@ -166,7 +165,8 @@ TEST(ComposeProfile, PersonalFactsThenTheSignProfile) {
     EXPECT_EQ(ValueOf(p, "Критични дни"),
               "За - физическо: 9, 20,    емоционално: 11, 25,    интелектуално: 13, 29");
     EXPECT_EQ(ValueOf(p, "Ден от седмицата"), "Събота");  // the sign's day, not the birth's
-    EXPECT_EQ(ValueOf(p, "Инф. за рожд. дата"), tavrix::astro::DayOfMonthTexts[14]);
+    EXPECT_TRUE(ValueOf(p, "Инф. за рожд. дата")
+                    .starts_with("Родените на 15-о число притежават естествен чар и топлина"));
     EXPECT_EQ(
         ValueOf(p, "Хороскопи").substr(0, 70),
         std::string("Китайски: Маймуна,   Индиански: Видра,   Дървесен: Маслина,   Египетски: ")

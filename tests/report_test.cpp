@@ -64,10 +64,10 @@ TEST(TextReport, LinesInOrder) {
               "Критични дни:\t\tЗа - физическо: 9, 20,    емоционално: 11, 25,    "
               "интелектуално: 13, 29");
     EXPECT_EQ(lines[18], "Ден от седмицата:\tСъбота");
-    EXPECT_EQ(lines[22], "Секс:\t\t\t" + std::string(tavrix::astro::SexLifeTexts[10]));
-    EXPECT_EQ(lines[33],
-              "Обща информация:\t" + std::string(tavrix::astro::SignTable[10].GeneralInfo));
-    EXPECT_EQ(lines[34], "Инф. за рожд. дата:\t" + std::string(tavrix::astro::DayOfMonthTexts[14]));
+    // Aquarius's texts and the 15th's, by their openings.
+    EXPECT_TRUE(lines[22].starts_with("Секс:\t\t\tВодолеят се влюбва първо в ума"));
+    EXPECT_TRUE(lines[33].starts_with("Обща информация:\tВодолеят е знак на въздушната стихия"));
+    EXPECT_TRUE(lines[34].starts_with("Инф. за рожд. дата:\tРодените на 15-о число притежават"));
     EXPECT_TRUE(
         lines[35].starts_with("Предишен живот:\tВ твоя предишен живот ти си бил мъж. Ти си "
                               "бил роден някъде в територията на съвремна Полша"));
