@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Json.h"
 #include "core/CivilNumber.h"
 
 namespace tavrix::cli {
@@ -15,8 +16,10 @@ std::string_view CheckStatusName(const CheckResult& check);
 
 // {"number":...,"status":...} and, for a valid number, "birth_date" (YYYY-MM-DD), "sex" ("Мъж"
 // or "Жена") and "region" (null for the codes 926..999), then a line break. `given` is the line
-// or argument as it came, blanks included. The line is handed to `put` (any callable taking a
-// std::string_view) in pieces, so a bulk check copies them straight into its output.
+// or argument as it came, blanks included; when it is not well-formed UTF-8, "number" is followed
+// by "number_valid_utf8":false and "number_hex", its bytes in hexadecimal. The line is handed to
+// `put` (any callable taking a std::string_view) in pieces, so a bulk check copies them straight
+// into its output.
 template <class Put>
 void PutCheckJson(Put&& put, std::string_view given, const CheckResult& check);
 
@@ -41,8 +44,20 @@ void PutCheckJson(Put&& put, std::string_view given, const CheckResult& check) {
         put(std::string_view("{\"number\":\""));
         put(given);
     } else {
-        const auto quoted = check_json::Quoted(given);
+        thread_local std::string quoted;  // keeps its room from line to line
+        quoted.clear();
+        const bool wellFormed = AppendJsonString(quoted, given);
         put(std::string_view("{\"number\":"));
+        if (!wellFormed) {
+            // Bytes that are not UTF-8 read as U+FFFD in "number": the bytes themselves follow,
+            // so that two different lines never give the same record.
+            quoted += ",\"number_valid_utf8\":false,\"number_hex\":\"";
+            AppendHex(quoted, given);
+            quoted += '"';
+            put(std::string_view(quoted));
+            put(check_json::Tail(check).substr(1));  // the status, after its closing quote
+            return;
+        }
         put(std::string_view(quoted).substr(0, quoted.size() - 1));
     }
     put(check_json::Tail(check));

@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
         return Print(stdout, GeneralUsage(), 0);
     }
     const auto help = CommandHelp(command);
-    if (help && (std::find(args.begin(), args.end(), "--help") != args.end() ||
-                 std::find(args.begin(), args.end(), "-h") != args.end()))
+    // After a lone "--" every argument is an operand, "--help" too.
+    const auto options = std::find(args.begin(), args.end(), "--");
+    if (help && (std::find(args.begin(), options, "--help") != options ||
+                 std::find(args.begin(), options, "-h") != options))
         return Print(stdout, *help, 0);
     if (command == "check") return RunCheck(args, stdin, stdout, stderr);
     if (command == "profile") return RunProfile(args, stdout, stderr);

@@ -59,11 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::FILE* in = Stream(input);
     std::vector<std::string> lines;
-    const bool read = tavrix::cli::ForEachLine(in, block, [&](std::string_view line) {
-        FUZZ_CHECK(line.find('\n') == std::string_view::npos, "a line holds a line feed");
-        lines.emplace_back(line);
-        return true;
-    });
+    const bool read =
+        tavrix::cli::ForEachLine(in, block, [&](std::string_view line, std::uint64_t) {
+            FUZZ_CHECK(line.find('\n') == std::string_view::npos, "a line holds a line feed");
+            lines.emplace_back(line);
+            return true;
+        });
     std::fclose(in);
     FUZZ_CHECK(read, "the input could not be read");
     FUZZ_CHECK(lines == expected, "the lines differ from a plain split");
