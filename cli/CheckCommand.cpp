@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -47,7 +48,8 @@ class Writer {
     bool json() const { return json_; }
     // Whether each record is handed out at once: a person reads it as it comes.
     bool terminal() const { return terminal_; }
-    void Put(std::string_view text) {
+    // Inlined: a line's few short pieces cost a copy each, not a call.
+    [[gnu::always_inline]] void Put(std::string_view text) {
         if (used_ + text.size() > kSize) [[unlikely]] {
             Spill(text);
             return;
@@ -55,7 +57,7 @@ class Writer {
         if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
         used_ += text.size();
     }
-    void Put(char c) {
+    [[gnu::always_inline]] void Put(char c) {
         if (used_ == kSize) [[unlikely]]
             Flush();
         buffer_[used_++] = c;
@@ -132,7 +134,7 @@ bool MayNeedEscape(unsigned char c) {
 // always splits into its columns at its tabs: \t, \n, \r, \\ for the backslash, \xHH for
 // the bytes of any other control character (C0, DEL, C1 as UTF-8). Reading the escapes back
 // gives the bytes that came.
-void PutEchoed(std::string_view shown, Writer& w) {
+[[gnu::noinline]] void PutEscaped(std::string_view shown, Writer& w) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::size_t plain = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -167,11 +169,20 @@ void PutEchoed(std::string_view shown, Writer& w) {
 
 // Writes the line of a number whose check is `result`, the number echoed as `shown`; returns
 // whether it is valid.
-bool PutRecord(std::string_view shown, const CheckResult& result, Writer& w) {
+[[gnu::always_inline]] inline bool PutRecord(std::string_view shown, const CheckResult& result,
+                                             Writer& w) {
     if (w.json()) {
         PutCheckJson([&w](std::string_view piece) { w.Put(piece); }, shown, result);
     } else {
-        PutEchoed(shown, w);
+        // A line of ten characters that is a number, valid or not, is ten digits: nothing to
+        // escape in the most common line, and no need to look.
+        const bool digits =
+            shown.size() == 10 && (result.ok() || result.refusal().kind != RefusalKind::Incomplete);
+        if (digits) [[likely]] {
+            w.Put(shown);
+        } else {
+            PutEscaped(shown, w);
+        }
         if (!result) {
             w.Put(StatusField(result.refusal().kind));
         } else {
@@ -188,7 +199,8 @@ bool PutRecord(std::string_view shown, const CheckResult& result, Writer& w) {
             w.Put('\n');
         }
     }
-    if (w.terminal()) w.Flush();
+    if (w.terminal()) [[unlikely]]
+        w.Flush();
     return result.ok();
 }
 
@@ -201,7 +213,7 @@ constexpr std::size_t kEchoedOfLongLine = 16;
 
 // The record of a line longer than kLongestLine: incomplete, whatever it holds, echoing its
 // first bytes (never half a character) and "... (N bytes)", N its whole length.
-bool CheckLongLine(std::string_view start, std::uint64_t length, Writer& w) {
+[[gnu::noinline]] bool CheckLongLine(std::string_view start, std::uint64_t length, Writer& w) {
     std::size_t cut = std::min(start.size(), kEchoedOfLongLine);
     // The cut falls inside a character: back to its first byte (a character has at most three
     // continuation bytes).

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "cli/Json.h"
 #include "core/CivilNumber.h"
 
 namespace tavrix::cli {
@@ -31,6 +30,10 @@ namespace check_json {
 bool IsTenDigits(std::string_view text);
 // `text` as a JSON string with its quotes.
 std::string Quoted(std::string_view text);
+// The object's start up to the closing quote of its last string, for a number that is not ten
+// digits: {"number":"..." and, when `given` is not well-formed UTF-8, ,"number_valid_utf8":false,
+// "number_hex":"... Valid until the next call on the thread.
+std::string_view NumberFields(std::string_view given);
 // What follows the number's closing quote up to the line end, for any number: the status and,
 // for a valid one, the date, the sex and the region. Valid until the next call on the thread.
 std::string_view Tail(const CheckResult& check);
@@ -44,21 +47,7 @@ void PutCheckJson(Put&& put, std::string_view given, const CheckResult& check) {
         put(std::string_view("{\"number\":\""));
         put(given);
     } else {
-        thread_local std::string quoted;  // keeps its room from line to line
-        quoted.clear();
-        const bool wellFormed = AppendJsonString(quoted, given);
-        put(std::string_view("{\"number\":"));
-        if (!wellFormed) {
-            // Bytes that are not UTF-8 read as U+FFFD in "number": the bytes themselves follow,
-            // so that two different lines never give the same record.
-            quoted += ",\"number_valid_utf8\":false,\"number_hex\":\"";
-            AppendHex(quoted, given);
-            quoted += '"';
-            put(std::string_view(quoted));
-            put(check_json::Tail(check).substr(1));  // the status, after its closing quote
-            return;
-        }
-        put(std::string_view(quoted).substr(0, quoted.size() - 1));
+        put(check_json::NumberFields(given));
     }
     put(check_json::Tail(check));
 }
