@@ -22,11 +22,20 @@ constexpr std::array<CommandText, 6> kCommands{{
      "      Exit status: 0 all valid, 1 any not valid, 2 usage or input/output error.\n",
      "\n"
      "  NUMBER is taken as it comes, blanks around it allowed; a line may end in CR LF.\n"
+     "  The echoed NUMBER never holds a tab, a line break or another control character, so\n"
+     "  every line splits into its columns at its tabs: they are written \\t, \\n, \\r, and\n"
+     "  \\xHH for each byte of any other (C0, DEL, C1); a backslash is written \\\\.\n"
+     "  A line longer than 4096 bytes is not read whole: it is incomplete, and its NUMBER is\n"
+     "  its first 16 bytes (never half a character), then \"... (N bytes)\", N its length.\n"
+     "  Records come as the lines arrive: a line typed or written into a pipe gets its record\n"
+     "  at once.\n"
      "  SEX is Мъж or Жена; REGION is empty for the codes 926..999, which belong to no region.\n"
      "  A JSON object holds \"number\" and \"status\", and for a valid number \"birth_date\",\n"
      "  \"sex\" and \"region\" (null for the codes 926..999):\n"
      "    {\"number\":\"7501010004\",\"status\":\"valid\",\"birth_date\":\"1975-01-01\",\n"
      "     \"sex\":\"Мъж\",\"region\":\"Благоевград\"}\n"
+     "  In \"number\" a byte that is not UTF-8 reads as U+FFFD; such a record also holds\n"
+     "  \"number_valid_utf8\":false and \"number_hex\", the line's bytes in hexadecimal.\n"
      "\n"
      "  Examples:\n"
      "    tavrix-cli check 7501010004 7501010005\n"
@@ -56,6 +65,7 @@ constexpr std::array<CommandText, 6> kCommands{{
      "      Write the text report (or with --html the HTML page) of NUMBER, Windows-1251\n"
      "      with CR LF line ends, to FILE or to standard output. FILE is replaced whole or\n"
      "      not at all, keeping its permissions; a link is written through to its file.\n"
+     "      A pipe, a terminal or another character device (/dev/stdout) is written into.\n"
      "      Exit status: 0 written, 1 refused or FILE not written (the reason on standard\n"
      "      error), 2 usage or output error.\n",
      "\n"
@@ -97,7 +107,7 @@ constexpr std::array<CommandText, 6> kCommands{{
      "  tavrix-cli names [NAME...]\n"
      "      The names dictionary as NAME<TAB>MEANING lines, in its order; with NAMEs, the\n"
      "      entries of each, in any case, in Cyrillic or in the official Latin spelling.\n"
-     "      Exit status: 0 listed, 1 a NAME has no entry, 2 output error.\n",
+     "      Exit status: 0 listed, 1 a NAME has no entry, 2 usage or output error.\n",
      "\n"
      "  A NAME matches whole names only. The Latin spelling is the official Bulgarian one:\n"
      "  ivan, zhivko, yordanka, tsvetana, shteryu, valko (Ъ is a, Й and Ь are y); a name\n"
@@ -125,8 +135,10 @@ std::string GeneralUsage() {
         "      The help of one command, with examples.\n"
         "  tavrix-cli --help\n"
         "\n"
-        "Each option may be given once (--region of generate as often as wanted). When standard\n"
-        "output cannot take everything (a full disk, a closed pipe), every command says\n"
+        "Each option may be given once (--region of generate as often as wanted); an unknown\n"
+        "or repeated option is a usage error (status 2). After \"--\" every argument is an\n"
+        "operand, one that begins with \"--\" too. When standard output cannot take everything\n"
+        "(a full disk, a closed pipe), every command says\n"
         "\"tavrix-cli: cannot write the output: REASON\" on standard error and ends with\n"
         "status 2.\n";
     return text;
