@@ -1,5 +1,6 @@
 // The check command's line reader and its records against a plain split on line feeds, read in
-// blocks of a size the input chooses, so that lines cross the block edge everywhere.
+// blocks of a size the input chooses, so that lines cross the block edge everywhere; lines
+// longer than the reader keeps, and control characters in the echo, included.
 
 #include <cstdint>
 #include <cstdio>
@@ -24,22 +25,61 @@ std::vector<std::string> PlainLines(const std::string& text) {
     return lines;
 }
 
+// The echo of a line as the records show it, byte by byte: the control characters (C0, DEL
+// and C1 as UTF-8) and the backslash escaped.
+std::string PlainEcho(const std::string& line) {
+    std::string echo;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const bool c1 = c == 0xC2 && i + 1 < line.size() &&
+                        (static_cast<unsigned char>(line[i + 1]) & 0xE0) == 0x80;
+        char hex[16];
+        if (c == '\\') {
+            echo += "\\\\";
+        } else if (c == '\t') {
+            echo += "\\t";
+        } else if (c == '\n') {
+            echo += "\\n";
+        } else if (c == '\r') {
+            echo += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            echo += hex;
+        } else if (c1) {
+            std::snprintf(hex, sizeof hex, "\\x%02x\\x%02x", c,
+                          static_cast<unsigned char>(line[++i]));
+            echo += hex;
+        } else {
+            echo += line[i];
+        }
+    }
+    return echo;
+}
+
 // The record of a line; `valid` tells whether its number is.
 std::string PlainRecord(std::string line, bool& valid) {
     using namespace tavrix::core;
     valid = false;
+    if (line.size() > tavrix::cli::kLongestLine) {
+        // Its first 16 bytes, less the start of a character cut there.
+        std::size_t cut = 16;
+        while (cut > 13 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        return PlainEcho(line.substr(0, cut)) + "... (" + std::to_string(line.size()) +
+               " bytes)\tincomplete\n";
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string_view number = TrimBlanks(line);
-    if (!IsCompleteNumber(line)) return line + "\tincomplete\n";
-    if (!IsValidCivilNumber(number)) return line + "\tbad-check-digit\n";
+    const std::string echo = PlainEcho(line);
+    if (!IsCompleteNumber(line)) return echo + "\tincomplete\n";
+    if (!IsValidCivilNumber(number)) return echo + "\tbad-check-digit\n";
     const auto decoded = DecodeBirthDate(number);
-    if (!decoded.ok()) return line + "\tbad-date\n";
+    if (!decoded.ok()) return echo + "\tbad-date\n";
     const auto& d = *decoded;
-    if (!DateExists(d)) return line + "\tno-such-date\n";
+    if (!DateExists(d)) return echo + "\tno-such-date\n";
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
     valid = true;
-    return line + "\tvalid\t" + date + "\t" + std::string(SexOf(number)) + "\t" +
+    return echo + "\tvalid\t" + date + "\t" + std::string(SexOf(number)) + "\t" +
            std::string(RegionOf(number)) + "\n";
 }
 
@@ -59,15 +99,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::FILE* in = Stream(input);
     std::vector<std::string> lines;
+    std::vector<std::uint64_t> lengths;
     const bool read =
-        tavrix::cli::ForEachLine(in, block, [&](std::string_view line, std::uint64_t) {
+        tavrix::cli::ForEachLine(in, block, [&](std::string_view line, std::uint64_t length) {
             FUZZ_CHECK(line.find('\n') == std::string_view::npos, "a line holds a line feed");
             lines.emplace_back(line);
+            lengths.push_back(length);
             return true;
         });
     std::fclose(in);
     FUZZ_CHECK(read, "the input could not be read");
-    FUZZ_CHECK(lines == expected, "the lines differ from a plain split");
+    // At most the longest line's bytes of each line, and its whole length.
+    std::vector<std::string> kept;
+    std::vector<std::uint64_t> expectedLengths;
+    for (const auto& line : expected) {
+        kept.push_back(line.substr(0, tavrix::cli::kLongestLine));
+        expectedLengths.push_back(line.size());
+    }
+    FUZZ_CHECK(lines == kept, "the lines differ from a plain split");
+    FUZZ_CHECK(lengths == expectedLengths, "the lengths differ from a plain split");
 
     std::string plain;
     bool allValid = true;

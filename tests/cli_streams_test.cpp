@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Spawn.h"
+#include "cli/CheckCommand.h"
 
 namespace {
 
@@ -300,4 +301,20 @@ TEST(CheckStreaming, AtATerminal) {
     }
     EXPECT_EQ(status, 0);
     ::close(master);
+}
+
+// Input that cannot be read ends with status 2 and says why.
+TEST(CheckStreaming, InputThatCannotBeReadIsStatus2) {
+    std::FILE* in = std::fopen("/", "r");  // a folder opens, but read() refuses it
+    ASSERT_NE(in, nullptr);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(tavrix::cli::RunCheck({}, in, out, err), 2);
+    std::rewind(err);
+    EXPECT_EQ(tavrix::test::ReadFd(fileno(err)),
+              "tavrix-cli: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(std::ftell(out), 0L);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
 }
