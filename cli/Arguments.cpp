@@ -31,9 +31,14 @@ core::Result<ParsedArguments> ParseArguments(const std::vector<std::string_view>
         return core::Refusal{core::RefusalKind::BadArgument, std::move(message)};
     };
     ParsedArguments parsed;
+    bool options = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto arg = args[i];
-        if (!arg.starts_with("--")) {
+        if (options && arg == "--") {
+            options = false;  // a lone "--" ends the options: an operand may begin with "--"
+            continue;
+        }
+        if (!options || !arg.starts_with("--")) {
             parsed.operands.push_back(arg);
             continue;
         }

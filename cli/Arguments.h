@@ -33,9 +33,9 @@ struct ParsedArguments {
     std::vector<std::string_view> Values(std::string_view name) const;
 };
 
-// Splits the arguments into options of `known` and operands. Refused with BadArgument for an
-// unknown option, a missing value, or an option given twice that may be given once; the message
-// is the usage error's text.
+// Splits the arguments into options of `known` and operands; after a lone "--" every argument
+// is an operand. Refused with BadArgument for an unknown option, a missing value, or an option
+// given twice that may be given once; the message is the usage error's text.
 core::Result<ParsedArguments> ParseArguments(const std::vector<std::string_view>& args,
                                              std::span<const KnownOption> known);
 

@@ -1,11 +1,18 @@
 #include "cli/CheckCommand.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
 #include <string>
 
+#include "cli/Arguments.h"
 #include "cli/CheckJson.h"
 #include "cli/LineReader.h"
 #include "cli/Output.h"
@@ -17,8 +24,8 @@ namespace {
 
 using core::RefusalKind;
 
-// The status field of a refused number with the tab before it and the line end, made once from
-// the wording table; a valid number's is "\tvalid\t", its fields follow.
+// The status field of a refused number with the tab before it and the line end; a valid number's
+// is "\tvalid\t", its fields follow.
 const auto kStatusFields = [] {
     std::array<std::string, core::kRefusalWordings.size()> made;
     for (std::size_t i = 0; i < made.size(); ++i)
@@ -34,9 +41,12 @@ std::string_view StatusField(RefusalKind kind) {
 class Writer {
   public:
     explicit Writer(std::FILE* out, bool json = false)
-        : out_(out), buffer_(new char[kSize]), json_(json) {}
+        : out_(out), buffer_(new char[kSize]), json_(json), terminal_(IsTerminal(out)) {}
     bool json() const { return json_; }
-    void Put(std::string_view text) {
+    // Whether each record is handed out at once: a person reads it as it comes.
+    bool terminal() const { return terminal_; }
+    // Inlined: a line's few short pieces cost a copy each, not a call.
+    [[gnu::always_inline]] void Put(std::string_view text) {
         if (used_ + text.size() > kSize) [[unlikely]] {
             Spill(text);
             return;
@@ -44,7 +54,7 @@ class Writer {
         if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
         used_ += text.size();
     }
-    void Put(char c) {
+    [[gnu::always_inline]] void Put(char c) {
         if (used_ == kSize) [[unlikely]]
             Flush();
         buffer_[used_++] = c;
@@ -70,11 +80,16 @@ class Writer {
         ok_ = false;
         error_ = error != 0 ? error : EIO;
     }
+    static bool IsTerminal(std::FILE* out) {
+        const int fd = out != nullptr ? ::fileno(out) : -1;
+        return fd >= 0 && ::isatty(fd) == 1;
+    }
     std::FILE* out_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool ok_ = true;
     bool json_;
+    bool terminal_;
     int error_ = 0;
 };
 
@@ -106,30 +121,106 @@ void Writer::Write(const char* data, std::size_t size) {
     if (std::fwrite(data, 1, size, out_) != size) Fail(errno);
 }
 
-// Writes the line for the number `given`, echoed as `shown`; returns whether it is valid.
-bool CheckOne(std::string_view given, std::string_view shown, Writer& w) {
-    const auto result = core::CheckCivilNumber(given);
+// Whether a byte of an echoed number is written escaped: a control character (C0, DEL, and the
+// first byte of a C1 one), or the backslash that begins an escape.
+bool MayNeedEscape(unsigned char c) {
+    return c < 0x20 || c == 0x7F || c == '\\' || c == 0xC2;
+}
+
+// The echoed number, with every control character written as an escape, so that a record
+// always splits into its columns at its tabs: \t, \n, \r, \\ for the backslash, \xHH for
+// the bytes of any other control character (C0, DEL, C1 as UTF-8). Reading the escapes back
+// gives the bytes that came.
+[[gnu::noinline]] void PutEscaped(std::string_view shown, Writer& w) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto c = static_cast<unsigned char>(shown[i]);
+        if (!MayNeedEscape(c)) [[likely]]
+            continue;
+        const bool c1 = c == 0xC2 && i + 1 < shown.size() &&
+                        static_cast<unsigned char>(shown[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(shown[i + 1]) <= 0x9F;
+        if (c == 0xC2 && !c1) continue;  // a letter of U+00A0..U+00BF, written as it is
+        w.Put(shown.substr(plain, i - plain));
+        if (c == '\\') {
+            w.Put("\\\\");
+        } else if (c == '\t') {
+            w.Put("\\t");
+        } else if (c == '\n') {
+            w.Put("\\n");
+        } else if (c == '\r') {
+            w.Put("\\r");
+        } else {
+            for (std::size_t b = i; b <= i + (c1 ? 1 : 0); ++b) {
+                const auto byte = static_cast<unsigned char>(shown[b]);
+                const char escape[4] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+                w.Put(std::string_view(escape, 4));
+            }
+            if (c1) ++i;
+        }
+        plain = i + 1;
+    }
+    w.Put(shown.substr(plain));
+}
+
+// Writes the line of a number whose check is `result`, the number echoed as `shown`; returns
+// whether it is valid.
+[[gnu::always_inline]] inline bool PutRecord(std::string_view shown, const CheckResult& result,
+                                             Writer& w) {
     if (w.json()) {
-        PutCheckJson([&w](std::string_view piece) { w.Put(piece); }, given, result);
-        return result.ok();
+        PutCheckJson([&w](std::string_view piece) { w.Put(piece); }, shown, result);
+    } else {
+        // A line of ten characters that is a number, valid or not, is ten digits: nothing to
+        // escape in the most common line, and no need to look.
+        const bool digits =
+            shown.size() == 10 && (result.ok() || result.refusal().kind != RefusalKind::Incomplete);
+        if (digits) [[likely]] {
+            w.Put(shown);
+        } else {
+            PutEscaped(shown, w);
+        }
+        if (!result) {
+            w.Put(StatusField(result.refusal().kind));
+        } else {
+            w.Put("\tvalid\t");
+            w.PutNumber(result->date.year, 4);
+            w.Put('-');
+            w.PutNumber(result->date.month, 2);
+            w.Put('-');
+            w.PutNumber(result->date.day, 2);
+            w.Put('\t');
+            w.Put(core::SexWord(result->sex));
+            w.Put('\t');
+            w.Put(result->region);
+            w.Put('\n');
+        }
     }
-    w.Put(shown);
-    if (!result) {
-        w.Put(StatusField(result.refusal().kind));
-        return false;
-    }
-    w.Put("\tvalid\t");
-    w.PutNumber(result->date.year, 4);
-    w.Put('-');
-    w.PutNumber(result->date.month, 2);
-    w.Put('-');
-    w.PutNumber(result->date.day, 2);
-    w.Put('\t');
-    w.Put(core::SexWord(result->sex));
-    w.Put('\t');
-    w.Put(result->region);
-    w.Put('\n');
-    return true;
+    if (w.terminal()) [[unlikely]]
+        w.Flush();
+    return result.ok();
+}
+
+bool CheckOne(std::string_view given, std::string_view shown, Writer& w) {
+    return PutRecord(shown, core::CheckCivilNumber(given), w);
+}
+
+// How much of a line too long to be read whole its record echoes.
+constexpr std::size_t kEchoedOfLongLine = 16;
+
+// The record of a line longer than kLongestLine: incomplete, whatever it holds, echoing its
+// first bytes (never half a character) and "... (N bytes)", N its whole length.
+[[gnu::noinline]] bool CheckLongLine(std::string_view start, std::uint64_t length, Writer& w) {
+    std::size_t cut = std::min(start.size(), kEchoedOfLongLine);
+    // The cut falls inside a character: back to its first byte (a character has at most three
+    // continuation bytes).
+    for (int back = 0; back < 3 && cut > 0 && cut < start.size() &&
+                       (static_cast<unsigned char>(start[cut]) & 0xC0) == 0x80;
+         ++back)
+        --cut;
+    std::string shown(start.substr(0, cut));
+    shown += "... (" + std::to_string(length) + " bytes)";
+    return PutRecord(shown, core::Refusal{RefusalKind::Incomplete, "longer than any number"}, w);
 }
 
 std::string_view WithoutCarriageReturn(std::string_view line) {
@@ -137,46 +228,56 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
     return line;
 }
 
-// A number given as an argument may hold a line feed, which the echo shows as a blank: one
-// argument, one output line.
-std::string OnOneLine(std::string_view given) {
-    std::string echo(given);
-    for (char& c : echo)
-        if (c == '\n') c = ' ';
-    return echo;
+constexpr std::array<KnownOption, 1> kOptions{{{"--json"}}};
+
+int Check(const ParsedArguments& parsed, std::FILE* in, Writer& w, std::FILE* err,
+          std::size_t blockSize) {
+    bool allValid = true;
+    if (!parsed.operands.empty()) {
+        for (auto n : parsed.operands) allValid = CheckOne(n, n, w) && allValid;
+    } else {
+        const bool read = ForEachLine(
+            in, blockSize,
+            [&](std::string_view line, std::uint64_t length) {
+                if (length > line.size()) [[unlikely]] {
+                    allValid = CheckLongLine(line, length, w) && allValid;
+                } else {
+                    const auto number = WithoutCarriageReturn(line);
+                    allValid = CheckOne(number, number, w) && allValid;
+                }
+                return w.ok();
+            },
+            [&w] { w.Flush(); });
+        if (!read) {
+            const int error = errno;
+            w.Flush();
+            std::fprintf(err, "tavrix-cli: cannot read standard input: %s\n",
+                         std::strerror(error != 0 ? error : EIO));
+            return 2;
+        }
+    }
+    if (!w.Flush()) return CannotWriteOutput(err, w.Reason());
+    return allValid ? 0 : 1;
 }
 
 }  // namespace
 
 int RunCheck(const std::vector<std::string_view>& args, std::FILE* in, std::FILE* out,
              std::FILE* err, std::size_t blockSize) {
-    std::vector<std::string_view> numbers;
-    bool json = false;
-    for (auto a : args) {
-        if (a == "--json") {
-            json = true;
-        } else {
-            numbers.push_back(a);
-        }
+    const auto parsed = ParseArguments(args, kOptions);
+    if (!parsed) return UsageError(err, parsed.refusal().message);
+    Writer w(out, parsed->Has("--json"));
+    try {
+        return Check(*parsed, in, w, err, blockSize);
+    } catch (const std::exception& e) {
+        // Memory stays bounded whatever the input, yet should it run out, the records made so
+        // far still go out, and the failure is said.
+        w.Flush();
+        std::fprintf(
+            err, "tavrix-cli: %s\n",
+            dynamic_cast<const std::bad_alloc*>(&e) != nullptr ? "out of memory" : e.what());
+        return 2;
     }
-    Writer w(out, json);
-    bool allValid = true;
-    if (!numbers.empty()) {
-        for (auto n : numbers) allValid = CheckOne(n, OnOneLine(n), w) && allValid;
-    } else {
-        const bool read = ForEachLine(in, blockSize, [&](std::string_view line) {
-            const auto number = WithoutCarriageReturn(line);
-            allValid = CheckOne(number, number, w) && allValid;
-            return w.ok();
-        });
-        if (!read) {
-            w.Flush();
-            std::fputs("tavrix-cli: cannot read standard input\n", err);
-            return 2;
-        }
-    }
-    if (!w.Flush()) return CannotWriteOutput(err, w.Reason());
-    return allValid ? 0 : 1;
 }
 
 }  // namespace tavrix::cli

@@ -1,5 +1,6 @@
 #include "cli/GenerateCommand.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cli/Arguments.h"
@@ -11,9 +12,10 @@
 
 namespace tavrix::cli {
 
-int RunGenerate(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
-    for (const auto a : args)
-        if (a.starts_with("--")) return RunGenerateRange(args, out, err);
+namespace {
+
+// The first form: DAY MONTH YEAR REGION SEX, options and "--" taken out.
+int RunGenerateDate(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
     if (args.size() != 5) return UsageError(err, "generate wants DAY MONTH YEAR REGION SEX");
     const auto region = generator::RegionPlaceOf(args[3]);
     if (!region) return UsageError(err, "no region '" + std::string(args[3]) + "'");
@@ -31,6 +33,18 @@ int RunGenerate(const std::vector<std::string_view>& args, std::FILE* out, std::
     Output output(out);
     for (const auto& number : result->numbers) output.Line(number);
     return Finish(output, err, 0);
+}
+
+}  // namespace
+
+int RunGenerate(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    // An option before a lone "--" asks for a range; after it every argument is an operand.
+    const auto end = std::find(args.begin(), args.end(), "--");
+    for (auto a = args.begin(); a != end; ++a)
+        if (a->starts_with("--")) return RunGenerateRange(args, out, err);
+    std::vector<std::string_view> operands(args.begin(), end);
+    if (end != args.end()) operands.insert(operands.end(), end + 1, args.end());
+    return RunGenerateDate(operands, out, err);
 }
 
 }  // namespace tavrix::cli

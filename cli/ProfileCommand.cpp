@@ -22,7 +22,8 @@ constexpr std::array<KnownOption, 1> kOptions{{{"--today", true}}};
 }  // namespace
 
 int RunProfile(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
-    if (std::find(args.begin(), args.end(), "--json") != args.end())
+    const auto options = std::find(args.begin(), args.end(), "--");  // operands after it
+    if (std::find(args.begin(), options, "--json") != options)
         return RunProfileJson(args, out, err);
     const auto given = ParseOneNumber(args, kOptions, "profile");
     if (!given) return UsageError(err, given.refusal().message);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +24,7 @@ int Print(std::FILE* to, std::string_view text, int status) {
     return output.Finish(stderr, status);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     using namespace tavrix::cli;
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty()) return Print(stderr, GeneralUsage(), 2);
@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
         return Print(stdout, GeneralUsage(), 0);
     }
     const auto help = CommandHelp(command);
-    if (help && (std::find(args.begin(), args.end(), "--help") != args.end() ||
-                 std::find(args.begin(), args.end(), "-h") != args.end()))
+    // After a lone "--" every argument is an operand, "--help" too.
+    const auto options = std::find(args.begin(), args.end(), "--");
+    if (help && (std::find(args.begin(), options, "--help") != options ||
+                 std::find(args.begin(), options, "-h") != options))
         return Print(stdout, *help, 0);
     if (command == "check") return RunCheck(args, stdin, stdout, stderr);
     if (command == "profile") return RunProfile(args, stdout, stderr);
@@ -48,4 +50,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavrix-cli: unknown command '%.*s'\n", static_cast<int>(command.size()),
                  command.data());
     return Print(stderr, GeneralUsage(), 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever goes wrong ends with a message and status 2, never with an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("tavrix-cli: out of memory\n", stderr);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavrix-cli: %s\n", e.what());
+    }
+    return 2;
 }

@@ -30,10 +30,18 @@ FileWriteCalls SystemFileWriteCalls();
 //   name, so a planted file or link there is never followed, and two writers never share it.
 // - A target that is a symbolic link is not replaced by a file: the file it points at (through
 //   any chain of links) is the one replaced, the way an editor saves through a link.
-// - An existing target keeps its permission bits (and its owner where the process may keep it);
-//   a new one gets 0666 less the umask, as any newly created file.
-// - A directory (EISDIR) or anything else that is not a regular file is refused untouched.
-// - On any failure the temporary file is removed and the target is as it was.
+// - An existing target keeps its permission bits, set-user-ID and set-group-ID included (and its
+//   owner where the process may keep it): they are set after the last write, which clears them
+//   for an ordinary user. A new one gets 0666 less the umask, as any newly created file.
+// - The temporary file is named relative to its folder, so a target path up to the system's
+//   limit can be written.
+// - A pipe, a terminal or another character device (also through links: /dev/stdout) is written
+//   into as it is, with no temporary file. A directory (EISDIR, also "name/") or anything else
+//   that is not a regular file (a socket, a block device) is refused untouched; "name/" of no
+//   folder at all is ENOENT.
+// - On any failure the temporary file is removed and the target is as it was; so also when
+//   SIGINT, SIGTERM or SIGHUP ends the program during the write (where the program leaves them
+//   their default action).
 // Gives the number of bytes written, or the refusal.
 Result<std::size_t> WriteFileAtomically(const std::string& path, std::string_view bytes);
 Result<std::size_t> WriteFileAtomically(const std::string& path, std::string_view bytes,

@@ -4,8 +4,12 @@
 
 namespace tavrix::core {
 
-void AppendJsonString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
+namespace {
+constexpr char kHex[] = "0123456789abcdef";
+}  // namespace
+
+bool AppendJsonString(std::string& out, std::string_view text) {
+    bool wellFormed = true;
     out += '"';
     std::size_t plain = 0;  // start of the run of bytes copied as they are
     for (std::size_t i = 0; i < text.size();) {
@@ -50,6 +54,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
             default:
                 if (c >= 0x80) {
                     out += "\\ufffd";
+                    wellFormed = false;
                 } else {
                     out += "\\u00";
                     out += kHex[c >> 4];
@@ -60,6 +65,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
     }
     out.append(text.substr(plain));
     out += '"';
+    return wellFormed;
+}
+
+void AppendHex(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    }
 }
 
 void JsonWriter::BeforeValue() {

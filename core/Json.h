@@ -9,7 +9,12 @@ namespace tavrix::core {
 // Appends `text` as a JSON string, quotes included. '"', '\' and the control characters are
 // escaped; a byte that begins no well-formed UTF-8 sequence becomes \ufffd, so the result is
 // valid UTF-8 JSON whatever the input. Everything else, Cyrillic included, stays as it is.
-void AppendJsonString(std::string& out, std::string_view text);
+// Returns whether `text` was well-formed UTF-8, that is whether no byte was replaced and the
+// string gives `text` back.
+bool AppendJsonString(std::string& out, std::string_view text);
+
+// Appends the bytes of `text` as lower-case hexadecimal digits, two a byte.
+void AppendHex(std::string& out, std::string_view text);
 
 // Writes JSON values one after the other into a string, with the commas between them. The
 // caller nests Begin and End correctly and gives each member of an object its Key first.
@@ -22,6 +27,7 @@ class JsonWriter {
     JsonWriter& BeginArray() { return Open('['); }
     JsonWriter& EndArray() { return Close(']'); }
     JsonWriter& Key(std::string_view key);
+    // Texts of the program's own, well-formed UTF-8: a stray byte would become U+FFFD.
     JsonWriter& String(std::string_view text);
     JsonWriter& Number(long long value);
     JsonWriter& Null();

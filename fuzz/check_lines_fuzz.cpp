@@ -1,5 +1,6 @@
 // The check command's line reader and its records against a plain split on line feeds, read in
-// blocks of a size the input chooses, so that lines cross the block edge everywhere.
+// blocks of a size the input chooses, so that lines cross the block edge everywhere; lines
+// longer than the reader keeps, and control characters in the echo, included.
 
 #include <cstdint>
 #include <cstdio>
@@ -34,20 +35,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::FILE* in = Stream(input);
     std::vector<std::string> lines;
-    const bool read = tavrix::cli::ForEachLine(in, block, [&](std::string_view line) {
-        FUZZ_CHECK(line.find('\n') == std::string_view::npos, "a line holds a line feed");
-        lines.emplace_back(line);
-        return true;
-    });
+    std::vector<std::uint64_t> lengths;
+    const bool read =
+        tavrix::cli::ForEachLine(in, block, [&](std::string_view line, std::uint64_t length) {
+            FUZZ_CHECK(line.find('\n') == std::string_view::npos, "a line holds a line feed");
+            lines.emplace_back(line);
+            lengths.push_back(length);
+            return true;
+        });
     std::fclose(in);
     FUZZ_CHECK(read, "the input could not be read");
-    FUZZ_CHECK(lines == expected, "the lines differ from a plain split");
+    // At most the longest line's bytes of each line, and its whole length.
+    std::vector<std::string> kept;
+    std::vector<std::uint64_t> expectedLengths;
+    for (const auto& line : expected) {
+        kept.push_back(line.substr(0, tavrix::cli::kLongestLine));
+        expectedLengths.push_back(line.size());
+    }
+    FUZZ_CHECK(lines == kept, "the lines differ from a plain split");
+    FUZZ_CHECK(lengths == expectedLengths, "the lengths differ from a plain split");
 
     std::string plain;
     bool allValid = true;
     for (const auto& line : expected) {
         bool valid = false;
-        plain += tavrix::oracle::PlainCheckRecord(line, &valid);
+        plain += tavrix::oracle::PlainCheckRecord(line, tavrix::cli::kLongestLine, &valid);
         allValid = allValid && valid;
     }
     in = Stream(input);

@@ -1,5 +1,6 @@
 #include "names/NameSearch.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/Utf8.h"
@@ -63,9 +64,53 @@ char32_t AsCyrillic(char32_t small) {
     }
 }
 
-// A name or a query as compared in Cyrillic: small letters, look-alikes read as Cyrillic.
+// A Cyrillic letter and a combining mark that Unicode composes into one letter (NFC), as a
+// keyboard or a text pasted from elsewhere may give them: И and U+0306 for Й.
+struct Composition {
+    char32_t base, mark, composed;
+};
+constexpr std::array<Composition, 52> kCyrillicCompositions{{
+    {0x415, 0x300, 0x400}, {0x415, 0x308, 0x401}, {0x413, 0x301, 0x403}, {0x406, 0x308, 0x407},
+    {0x41A, 0x301, 0x40C}, {0x418, 0x300, 0x40D}, {0x423, 0x306, 0x40E}, {0x418, 0x306, 0x419},
+    {0x438, 0x306, 0x439}, {0x435, 0x300, 0x450}, {0x435, 0x308, 0x451}, {0x433, 0x301, 0x453},
+    {0x456, 0x308, 0x457}, {0x43A, 0x301, 0x45C}, {0x438, 0x300, 0x45D}, {0x443, 0x306, 0x45E},
+    {0x474, 0x30F, 0x476}, {0x475, 0x30F, 0x477}, {0x416, 0x306, 0x4C1}, {0x436, 0x306, 0x4C2},
+    {0x410, 0x306, 0x4D0}, {0x430, 0x306, 0x4D1}, {0x410, 0x308, 0x4D2}, {0x430, 0x308, 0x4D3},
+    {0x415, 0x306, 0x4D6}, {0x435, 0x306, 0x4D7}, {0x4D8, 0x308, 0x4DA}, {0x4D9, 0x308, 0x4DB},
+    {0x416, 0x308, 0x4DC}, {0x436, 0x308, 0x4DD}, {0x417, 0x308, 0x4DE}, {0x437, 0x308, 0x4DF},
+    {0x418, 0x304, 0x4E2}, {0x438, 0x304, 0x4E3}, {0x418, 0x308, 0x4E4}, {0x438, 0x308, 0x4E5},
+    {0x41E, 0x308, 0x4E6}, {0x43E, 0x308, 0x4E7}, {0x4E8, 0x308, 0x4EA}, {0x4E9, 0x308, 0x4EB},
+    {0x42D, 0x308, 0x4EC}, {0x44D, 0x308, 0x4ED}, {0x423, 0x304, 0x4EE}, {0x443, 0x304, 0x4EF},
+    {0x423, 0x308, 0x4F0}, {0x443, 0x308, 0x4F1}, {0x423, 0x30B, 0x4F2}, {0x443, 0x30B, 0x4F3},
+    {0x427, 0x308, 0x4F4}, {0x447, 0x308, 0x4F5}, {0x42B, 0x308, 0x4F8}, {0x44B, 0x308, 0x4F9},
+}};
+
+// The text in the composed form (NFC) as far as Cyrillic letters go: each letter followed by a
+// mark that composes with it becomes the composed letter. Other marks stay where they are.
+void ComposeCyrillic(std::u32string& points) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const char32_t c = points[i];
+        if (kept > 0 && c >= 0x300 && c <= 0x36F) {
+            const char32_t base = points[kept - 1];
+            const auto found =
+                std::find_if(kCyrillicCompositions.begin(), kCyrillicCompositions.end(),
+                             [&](const Composition& k) { return k.base == base && k.mark == c; });
+            if (found != kCyrillicCompositions.end()) {
+                points[kept - 1] = found->composed;
+                continue;
+            }
+        }
+        points[kept++] = c;
+    }
+    points.resize(kept);
+}
+
+// A name or a query as compared in Cyrillic: composed, small letters, look-alikes read as
+// Cyrillic.
 std::u32string CyrillicKey(std::string_view text) {
     auto points = CodePoints(text);
+    ComposeCyrillic(points);
     for (auto& c : points) c = AsCyrillic(Lower(c));
     return points;
 }
@@ -127,6 +172,31 @@ std::string LatinSpelling(std::string_view text) {
 
 namespace {
 
+// What a query is compared with, for one dictionary entry: its name in Cyrillic, and its Latin
+// spellings with "ия" at a word's end as "ia" and as "iya".
+struct SearchKey {
+    std::u32string cyrillic;
+    std::string latin;
+    std::string latinIya;
+};
+
+// Made once, on the first search: a query then costs a comparison per entry, not a
+// transliteration.
+const std::vector<SearchKey>& SearchKeys() {
+    static const std::vector<SearchKey> keys = [] {
+        std::vector<SearchKey> made;
+        made.reserve(NamesDictionarySize());
+        for (std::size_t i = 0; i < NamesDictionarySize(); ++i) {
+            auto cyrillic = CyrillicKey(NamesDictionary(i).name);
+            auto latin = Spelling(cyrillic, true);
+            auto latinIya = Spelling(cyrillic, false);
+            made.push_back({std::move(cyrillic), std::move(latin), std::move(latinIya)});
+        }
+        return made;
+    }();
+    return keys;
+}
+
 // The entries whose name matches the query, whole or as a part of it.
 std::vector<std::size_t> Search(std::string_view query, bool whole) {
     query = Trimmed(query);
@@ -143,11 +213,12 @@ std::vector<std::size_t> Search(std::string_view query, bool whole) {
         return whole ? text == wanted : text.find(wanted) != text.npos;
     };
 
-    for (std::size_t i = 0; i < NamesDictionarySize(); ++i) {
-        const auto name = CyrillicKey(NamesDictionary(i).name);
-        const bool match = matches(name, cyrillicQuery) ||
-                           (ascii && (matches(Spelling(name, true), latinQuery) ||
-                                      matches(Spelling(name, false), latinQuery)));
+    const auto& keys = SearchKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto& key = keys[i];
+        const bool match =
+            matches(key.cyrillic, cyrillicQuery) ||
+            (ascii && (matches(key.latin, latinQuery) || matches(key.latinIya, latinQuery)));
         if (match) found.push_back(i);
     }
     return found;

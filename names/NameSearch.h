@@ -16,7 +16,9 @@ namespace tavrix::names {
 std::string LatinSpelling(std::string_view text);
 
 // The positions of the dictionary entries whose name is `query`, in dictionary order. The
-// query matches whole names, blanks around it ignored and case ignored. A query with Cyrillic
+// query matches whole names, blanks around it ignored and case ignored; a Cyrillic letter typed
+// as a letter and a combining mark (И and U+0306) is read as the one letter (Й), as Unicode's
+// composed form (NFC) writes it. A query with Cyrillic
 // letters is compared in Cyrillic, with the Latin look-alike letters and the digit 3 the
 // dictionary may write for Cyrillic ones read as those; a query in plain ASCII is compared with
 // the names' Latin spelling, where "ия" at a word's end may also be written "iya" (MARIYA).

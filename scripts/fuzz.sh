@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh fuzz
 
 seconds="${FUZZ_SECONDS:-60}"
-targets=(number encoder check_lines generator cli)
+targets=(number encoder check_lines generator bulk cli)
 [[ $# -gt 0 ]] && targets=("$@")
 
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
@@ -21,7 +21,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN
 max_len() {
     case "$1" in
         number) echo 64 ;;
-        generator) echo 128 ;;
+        generator | bulk) echo 128 ;;
         encoder | cli) echo 512 ;;
         *) echo 8192 ;;
     esac

@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <string>
+#include <thread>
 
 #include "FileTestSupport.h"
 #include "core/AtomicFile.h"
@@ -91,8 +97,15 @@ TEST(AtomicFile, RefusalsLeaveEverythingAsItWas) {
     ScratchFolder dir;
     WriteWhole(dir / "old.txt", kOld);
     std::filesystem::create_directory(dir / "folder");
-    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
     std::filesystem::create_symlink("folder", dir / "link-to-folder");
+    // A socket: neither a file to replace nor a stream to write into.
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir / "socket";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     const auto before = Names(dir.path());
 
     struct Case {
@@ -102,9 +115,11 @@ TEST(AtomicFile, RefusalsLeaveEverythingAsItWas) {
         {dir / "folder", EISDIR},
         {dir / "link-to-folder", EISDIR},
         {dir / "folder/", EISDIR},
-        {dir / "fifo", 0},  // never opened: no hang
+        {dir / "socket", 0},
         {dir / "missing/r.txt", ENOENT},
+        {dir / "missing/", ENOENT},  // a folder that is not there is no folder
         {dir / "old.txt/r.txt", ENOTDIR},
+        {dir / "old.txt/", ENOTDIR},
         {"", ENOENT},
     };
     for (const auto& c : cases) {
@@ -115,6 +130,134 @@ TEST(AtomicFile, RefusalsLeaveEverythingAsItWas) {
     EXPECT_EQ(Names(dir.path()), before);
     EXPECT_TRUE(Names(dir / "folder").empty());
     EXPECT_EQ(ReadWhole(dir / "old.txt"), kOld);
+    ::close(socket);
+}
+
+// A pipe, a character device or a terminal, directly or through a link, takes the bytes straight:
+// there is no file to replace and no temporary file beside it.
+TEST(AtomicFile, PipesAndDevicesTakeTheBytesStraight) {
+    ScratchFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    std::filesystem::create_symlink("fifo", dir / "link-to-fifo");
+    const auto bytes = NewBytes(200000);  // more than a pipe holds
+    for (const std::string name : {"fifo", "link-to-fifo"}) {
+        std::string got;
+        std::thread reader([&] {
+            std::FILE* in = std::fopen((dir / "fifo").c_str(), "rb");
+            char buf[4096];
+            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) got.append(buf, n);
+            std::fclose(in);
+        });
+        const auto result = WriteFileAtomically(dir / name, bytes);
+        if (!result.ok())
+            ::close(::open((dir / "fifo").c_str(), O_WRONLY | O_NONBLOCK));  // free it
+        reader.join();
+        ASSERT_TRUE(result.ok()) << name << ": " << (result ? "" : result.refusal().message);
+        EXPECT_EQ(*result, bytes.size()) << name;
+        EXPECT_TRUE(got == bytes) << name << ": " << got.size() << " bytes";
+        EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"fifo", "link-to-fifo"})) << name;
+    }
+    const auto null = WriteFileAtomically("/dev/null", bytes);
+    ASSERT_TRUE(null.ok()) << null.refusal().message;
+    EXPECT_EQ(*null, bytes.size());
+    // The standard output of this process, a pipe, through /proc's link to "pipe:[N]".
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const auto through = WriteFileAtomically("/proc/self/fd/" + std::to_string(ends[1]), "piped");
+    ::close(ends[1]);
+    ASSERT_TRUE(through.ok()) << through.refusal().message;
+    char buf[16] = {};
+    EXPECT_EQ(::read(ends[0], buf, sizeof buf), 5);
+    EXPECT_EQ(std::string(buf), "piped");
+    ::close(ends[0]);
+}
+
+// A path as long as the system allows: the temporary file's longer name is taken relative to the
+// folder, so it never takes the path past the limit.
+TEST(AtomicFile, APathNearTheSystemsLimit) {
+    ScratchFolder dir;
+    std::string path = dir.path();
+    // Folders of 200 bytes, then one that leaves room for a name of 50.
+    while (4090 - path.size() > 1 + 255 + 1 + 50) {
+        path += "/" + std::string(200, 'd');
+        ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path.size();
+    }
+    path += "/" + std::string(4090 - path.size() - 1 - 1 - 50, 'd');
+    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path.size();
+    path += "/" + std::string(50, 'r');
+    ASSERT_EQ(path.size(), 4090u);
+    const auto created = WriteFileAtomically(path, "new");
+    ASSERT_TRUE(created.ok()) << created.refusal().message;
+    EXPECT_EQ(ReadWhole(path), "new");
+    const auto replaced = WriteFileAtomically(path, NewBytes());
+    ASSERT_TRUE(replaced.ok()) << replaced.refusal().message;
+    EXPECT_EQ(ReadWhole(path), NewBytes());
+    const auto folder = path.substr(0, path.rfind('/'));
+    EXPECT_EQ(Names(folder), (std::set<std::string>{path.substr(path.rfind('/') + 1)}));
+}
+
+// A signal that ends the program while the file is written (here, from inside the write) takes
+// the temporary file with it, and the old file stays; a program that ignores the signal goes on
+// and writes the file.
+TEST(AtomicFile, ASignalDuringTheWriteLeavesNoTemporaryFile) {
+    struct Case {
+        int signal;
+        bool ignored;
+    } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGTERM, true}};
+    for (const auto& c : cases) {
+        ScratchFolder dir;
+        WriteWhole(dir / "r.txt", kOld, 0640);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            static int signal = 0;
+            signal = c.signal;
+            std::signal(signal, c.ignored ? SIG_IGN : SIG_DFL);
+            const FileWriteCalls interrupted{
+                [](int fd, const void* data, std::size_t size) -> ssize_t {
+                    ::kill(::getpid(), signal);
+                    return ::write(fd, data, size);
+                },
+                ::fsync};
+            const auto result = WriteFileAtomically(dir / "r.txt", NewBytes(), interrupted);
+            ::_exit(result.ok() ? 0 : 1);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const std::string what = ::strsignal(c.signal) + std::string(c.ignored ? ", ignored" : "");
+        if (c.ignored) {
+            ASSERT_TRUE(WIFEXITED(status)) << what;
+            EXPECT_EQ(WEXITSTATUS(status), 0) << what;
+            EXPECT_EQ(ReadWhole(dir / "r.txt"), NewBytes()) << what;
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status)) << what;
+            EXPECT_EQ(WTERMSIG(status), c.signal) << what;
+            EXPECT_EQ(ReadWhole(dir / "r.txt"), kOld) << what;
+        }
+        EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.txt"})) << what;
+        EXPECT_EQ(ModeOf(dir / "r.txt"), 0640u) << what;
+    }
+}
+
+// The set-user-ID and set-group-ID bits of a file an ordinary user replaces stay, although the
+// kernel clears them on every write such a user makes.
+TEST(AtomicFile, AnOrdinaryUserKeepsTheSetIdBits) {
+    for (const mode_t mode : {04755u, 02750u, 06755u, 02770u, 0644u}) {
+        ScratchFolder dir;
+        ::chmod(dir.path().c_str(), 0777);
+        WriteWhole(dir / "tool", kOld, mode);
+        if (::geteuid() == 0) ::chown((dir / "tool").c_str(), 65534, 65534);
+        ::chmod((dir / "tool").c_str(), mode);  // chown cleared the bits
+        const std::string path = dir / "tool";
+        const int error = tavrix::test::AsUnprivileged([&] {
+            if (::geteuid() == 0) return 254;
+            return ErrorOf(WriteFileAtomically(path, NewBytes()));
+        });
+        if (error == 254 || error == -1) GTEST_SKIP() << "no ordinary user to run as";
+        EXPECT_EQ(error, 0) << std::oct << mode;
+        EXPECT_EQ(ReadWhole(path), NewBytes()) << std::oct << mode;
+        EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
+    }
 }
 
 // A folder the user may not write, and a file the user may not write in a folder the user may:

@@ -300,11 +300,51 @@ TEST(CheckJson, ParsesAndCarriesTheFieldsAndTheCyrillic) {
               "'9004310000'|no-such-date|-|-|-|2\n"
               "'8523059268'|valid|1885-03-05|Мъж|None|5\n"  // no region: null
               "'75\"01\\\\0\\t04'|incomplete|-|-|-|2\n"
-              "'\\ufffd\\ufffd\\x01 \\ufffd'|incomplete|-|-|-|2\n");
+              // and the bytes that are not UTF-8: "number_valid_utf8" and "number_hex"
+              "'\\ufffd\\ufffd\\x01 \\ufffd'|incomplete|-|-|-|4\n");
     // The same numbers as arguments, and the text form's exit status.
     const auto args = Cli("check --json 7501010004 7501010010");
     EXPECT_EQ(args.status, 0);
     EXPECT_EQ(PythonJson(args.out, "o['sex']").out, "Мъж\nЖена\n");
+}
+
+// A line that is not UTF-8 says so, and gives its bytes back: lines that differ only in their
+// broken bytes give different records, each of which reads back to the line that came.
+TEST(CheckJson, BytesThatAreNotUtf8AreMarkedAndKept) {
+    const std::vector<std::string> lines = {
+        "\xff"
+        "7501010004",
+        "\xfe"
+        "7501010004",
+        "Ж\xd0",
+        "Ж\xd0\"",
+        "\xd0\x96\xd0\x96",
+        "\xc0\x80",
+        "\xed\xa0\x80",
+        "7501010004",
+        "Жена\t\\",
+        "\xe2\x82"};
+    std::string input;
+    for (const auto& line : lines) input += line + "\n";
+    const auto run = Cli("check --json", input);
+    EXPECT_EQ(run.status, 1);
+    // Each line back from its record, in hexadecimal, and the mark.
+    const auto parsed = PythonJson(
+        run.out,
+        "(bytes.fromhex(o['number_hex']) if 'number_hex' in o else o['number'].encode()).hex() + "
+        "' ' + str(o.get('number_valid_utf8', '-'))");
+    ASSERT_EQ(parsed.status, 0) << run.out;
+    std::string expected;
+    for (const auto& line : lines) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        for (const char c : line) {
+            expected += kHex[static_cast<unsigned char>(c) >> 4];
+            expected += kHex[static_cast<unsigned char>(c) & 0xF];
+        }
+        const bool utf8 = line == "7501010004" || line == "Жена\t\\" || line == "\xd0\x96\xd0\x96";
+        expected += utf8 ? " -\n" : " False\n";
+    }
+    EXPECT_EQ(parsed.out, expected);
 }
 
 // Every record has the documented keys and types, checked by the table in json/profile_shape.py.

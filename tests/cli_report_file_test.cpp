@@ -1,11 +1,13 @@
 // `tavrix-cli report --output FILE`: the file is replaced whole or not at all.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FileTestSupport.h"
@@ -75,7 +77,6 @@ TEST(ReportFile, LinksAreWrittenThroughAndPlantedOnesIgnored) {
 TEST(ReportFile, RefusedTargetsLeaveNoTrace) {
     ScratchFolder dir;
     std::filesystem::create_directory(dir / "folder");
-    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
     WriteWhole(dir / "old.txt", kOld);
     const auto before = Names(dir.path());
     struct Case {
@@ -83,9 +84,11 @@ TEST(ReportFile, RefusedTargetsLeaveNoTrace) {
         std::string reason;
     } cases[] = {
         {dir / "folder", "Is a directory"},
-        {dir / "fifo", "not a regular file"},
+        {dir / "folder/", "Is a directory"},
         {dir / "missing/r.txt", "No such file or directory"},
+        {dir / "missing/", "No such file or directory"},
         {dir / "old.txt/r.txt", "Not a directory"},
+        {dir / "old.txt/", "Not a directory"},
     };
     for (const auto& c : cases) {
         const auto run = Report(c.path);
@@ -187,5 +190,63 @@ TEST(ReportFile, ConcurrentRunsNeverMix) {
         const std::string written = Timeless(*ReadWhole(dir / "r"));
         EXPECT_TRUE(written == text || written == html) << written.size();
         EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r"}));
+    }
+}
+
+// A pipe is written into as it is: /dev/stdout into a pipe gives the report on the pipe, as the
+// report without --output does; so does a named pipe.
+TEST(ReportFile, StandardOutputAndNamedPipes) {
+    const auto plain = Spawn({kCli, "report", "8002154530", "--today", "2005-03-10"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::string piped;
+    std::thread reader([&] { piped = tavrix::test::ReadFd(ends[0]); });
+    SpawnOptions options;
+    options.outFd = ends[1];
+    const auto run = Report("/dev/stdout", options);
+    ::close(ends[1]);
+    reader.join();
+    ::close(ends[0]);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Timeless(piped), Timeless(plain.out));
+
+    ScratchFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    std::string fromFifo;
+    std::thread fifoReader([&] {
+        const int fd = ::open((dir / "fifo").c_str(), O_RDONLY);
+        fromFifo = tavrix::test::ReadFd(fd);
+        ::close(fd);
+    });
+    const auto intoFifo = Report(dir / "fifo");
+    if (intoFifo.status != 0) ::close(::open((dir / "fifo").c_str(), O_WRONLY | O_NONBLOCK));
+    fifoReader.join();
+    EXPECT_EQ(intoFifo.status, 0) << intoFifo.err;
+    EXPECT_EQ(Timeless(fromFifo), Timeless(plain.out));
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"fifo"}));
+}
+
+// An ordinary user who replaces a set-user-ID or set-group-ID file keeps its bits: the kernel
+// clears them on such a user's writes, so the mode is set after the last one. Root keeps them
+// anyway, so the program runs as the user "nobody" (setpriv).
+TEST(ReportFile, AnOrdinaryUserKeepsTheSetIdBits) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the program as another user";
+    if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no /usr/bin/setpriv";
+    for (const mode_t mode : {04755u, 02750u, 06755u, 02770u, 04700u, 0640u}) {
+        ScratchFolder dir;
+        ::chmod(dir.path().c_str(), 0777);
+        const std::string path = dir / "r.txt";
+        WriteWhole(path, kOld, mode);
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);  // chown cleared the bits
+        const auto run =
+            Spawn({"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", kCli,
+                   "report", "8002154530", "--today", "2005-03-10", "--output", path});
+        EXPECT_EQ(run.status, 0) << std::oct << mode << ": " << run.err;
+        EXPECT_TRUE(ReadWhole(path)->starts_with("Tavrix 1.5")) << std::oct << mode;
+        EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
+        EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"r.txt"})) << std::oct << mode;
     }
 }

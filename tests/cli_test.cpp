@@ -93,9 +93,8 @@ TEST(CheckCommand, StreamsManyLinesAcrossBlocks) {
     for (std::size_t p = 0; (p = run.out.find("\tvalid\t", p)) != std::string::npos; ++p) ++valid;
     EXPECT_EQ(lines, 150001u);
     EXPECT_EQ(valid, 50000u);
-    std::string longLine(3 << 20, '7');
-    longLine += "\tincomplete\n";
-    EXPECT_NE(run.out.find(longLine), std::string::npos);
+    EXPECT_NE(run.out.find("\n7777777777777777... (3145728 bytes)\tincomplete\n"),
+              std::string::npos);
 }
 
 TEST(CheckCommand, TheProgramsUsageAndExitStatus) {
@@ -160,7 +159,8 @@ TEST(ReportCommand, WritesTheReportBytes) {
     EXPECT_EQ(written.substr(0, 8), "<html>\r\n");
 
     EXPECT_EQ(Shell(cli + " report 8002154531 2>/dev/null").status, 1);
-    EXPECT_EQ(Shell(cli + " report 8002154530 --output /nonexistent-folder/x 2>/dev/null").status, 1);
+    EXPECT_EQ(Shell(cli + " report 8002154530 --output /nonexistent-folder/x 2>/dev/null").status,
+              1);
     EXPECT_EQ(Shell(cli + " report 2>/dev/null").status, 2);
 }
 

@@ -10,9 +10,9 @@
 #include "names/NameSearch.h"
 #include "names/NamesDictionary.h"
 
-using tavrix::names::NamesHolding;
 using tavrix::names::NamesDictionary;
 using tavrix::names::NamesDictionarySize;
+using tavrix::names::NamesHolding;
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(NameSearch, PartsInAnyCaseAndLookAlikes) {
         const char* first;  // the first entry found
     } cases[] = {
         {"мария", "АНА-МАРИЯ"}, {"МаРиЯ", "АНА-МАРИЯ"}, {"MAPA", "МАРА"},  // Latin M, A, P, A
-        {"3OPA", "ЗОРА"},  // the digit 3 for З
+        {"3OPA", "ЗОРА"},                                                  // the digit 3 for З
         {"tsvet", "ЦВЕТА"},
     };
     for (const auto& c : cases) {
@@ -76,3 +76,31 @@ TEST(NameSearch, EveryEntryIsFoundByItsName) {
 }
 
 }  // namespace
+
+// A Cyrillic letter typed as a letter and a combining mark, as some keyboards and pasted texts
+// give it, finds what the one letter finds (Unicode's composed form, NFC). A mark that composes
+// with nothing stays, and finds nothing.
+TEST(NameSearch, LettersWithCombiningMarksAsTheComposedLetter) {
+    struct Case {
+        std::string decomposed;
+        std::string composed;
+    } cases[] = {
+        {"\xD0\x98\xCC\x86", "Й"},                    // И U+0306
+        {"\xD0\xB8\xCC\x86", "й"},                    // и U+0306
+        {"А\xD0\x98\xCC\x86ДЪН", "АЙДЪН"},            // inside a name
+        {"АВКСЕНТИ\xD0\x98\xCC\x86", "АВКСЕНТИЙ"},    // at its end
+        {"\xD0\xB0\xD0\xB8\xCC\x86\xD0\xB3", "айг"},  // small letters
+        {"\xD0\x95\xCC\x88", "Ё"},                    // Е U+0308
+        {"\xD0\x98\xCC\x80", "Ѝ"},                    // И U+0300
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NamesHolding(c.decomposed), NamesHolding(c.composed)) << c.composed;
+        EXPECT_EQ(tavrix::names::FindNames(c.decomposed), tavrix::names::FindNames(c.composed))
+            << c.composed;
+    }
+    EXPECT_FALSE(NamesHolding("\xD0\x98\xCC\x86").empty());
+    EXPECT_EQ(NamesFound("А\xD0\x98\xCC\x86ДЪН"), (std::vector<std::string>{"АЙДЪН"}));
+    // A name with Й is not found by a plain И, and a stress mark on a vowel composes with nothing.
+    EXPECT_TRUE(tavrix::names::FindNames("А\xD0\x98ДЪН").empty());
+    EXPECT_TRUE(tavrix::names::FindNames("А\xCC\x81ЙДЪН").empty());
+}

@@ -60,28 +60,70 @@ inline PlainVerdict PlainCheck(std::string_view text) {
     return {std::nullopt, *decoded, PlainSex(number), code, core::RegionOfCode(code)};
 }
 
+// The echo of a line as check's records show it, byte by byte: the control characters (C0, DEL
+// and C1 as UTF-8) and the backslash escaped.
+inline std::string PlainEcho(const std::string& line) {
+    std::string echo;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const bool c1 = c == 0xC2 && i + 1 < line.size() &&
+                        (static_cast<unsigned char>(line[i + 1]) & 0xE0) == 0x80;
+        char hex[16];
+        if (c == '\\') {
+            echo += "\\\\";
+        } else if (c == '\t') {
+            echo += "\\t";
+        } else if (c == '\n') {
+            echo += "\\n";
+        } else if (c == '\r') {
+            echo += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            echo += hex;
+        } else if (c1) {
+            std::snprintf(hex, sizeof hex, "\\x%02x\\x%02x", c,
+                          static_cast<unsigned char>(line[++i]));
+            echo += hex;
+        } else {
+            echo += line[i];
+        }
+    }
+    return echo;
+}
+
 // The record `tavrix-cli check` writes for one line of input, CR before the line feed dropped:
-// the line, a tab, the status and, for a valid number, the date, the sex and the region.
-inline std::string PlainCheckRecord(std::string line, bool* valid = nullptr) {
+// the echoed line, a tab, the status and, for a valid number, the date, the sex and the region.
+// A line longer than `longestLine` bytes is echoed by its first 16 bytes (less a character cut
+// there) and its length, and is incomplete.
+inline std::string PlainCheckRecord(std::string line, std::size_t longestLine,
+                                    bool* valid = nullptr) {
+    if (valid) *valid = false;
+    if (line.size() > longestLine) {
+        std::size_t cut = 16;
+        while (cut > 13 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        return PlainEcho(line.substr(0, cut)) + "... (" + std::to_string(line.size()) +
+               " bytes)\tincomplete\n";
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const auto verdict = PlainCheck(line);
+    const std::string echo = PlainEcho(line);
     if (valid) *valid = !verdict.refusal;
     if (verdict.refusal) {
         switch (*verdict.refusal) {
             case core::RefusalKind::Incomplete:
-                return line + "\tincomplete\n";
+                return echo + "\tincomplete\n";
             case core::RefusalKind::BadCheckDigit:
-                return line + "\tbad-check-digit\n";
+                return echo + "\tbad-check-digit\n";
             case core::RefusalKind::NoSuchDate:
-                return line + "\tno-such-date\n";
+                return echo + "\tno-such-date\n";
             default:
-                return line + "\tbad-date\n";
+                return echo + "\tbad-date\n";
         }
     }
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", verdict.date.year, verdict.date.month,
                   verdict.date.day);
-    return line + "\tvalid\t" + date + "\t" + (verdict.sex == core::Sex::Male ? "Мъж" : "Жена") +
+    return echo + "\tvalid\t" + date + "\t" + (verdict.sex == core::Sex::Male ? "Мъж" : "Жена") +
            "\t" + std::string(verdict.region) + "\n";
 }
 
