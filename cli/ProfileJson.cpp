@@ -38,7 +38,13 @@ std::string RefusalText(const core::Refusal& refusal) {
 
 void AppendProfileJson(std::string& out, std::string_view number, const ProfileOutput& profile) {
     out += "{\"number\":";
-    AppendJsonString(out, number);
+    if (!AppendJsonString(out, number)) {
+        // Bytes that are not UTF-8 read as U+FFFD: the bytes themselves follow, as check gives
+        // them.
+        out += ",\"number_valid_utf8\":false,\"number_hex\":\"";
+        AppendHex(out, number);
+        out += '"';
+    }
     out += ",\"rows\":[";
     bool first = true;
     for (const auto& row : profile.rows) {

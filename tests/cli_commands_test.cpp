@@ -313,6 +313,15 @@ TEST(CheckJson, BytesThatAreNotUtf8AreMarkedAndKept) {
         expected += utf8 ? " -\n" : " False\n";
     }
     EXPECT_EQ(parsed.out, expected);
+
+    // profile --json marks its numbers alike.
+    const auto profile =
+        Cli("profile --json '\xff"
+            "1' '\xfe"
+            "1' 8002154530 --today 2005-03-10");
+    const auto numbers = PythonJson(profile.out, "o.get('number_hex', '-')");
+    ASSERT_EQ(numbers.status, 0) << profile.out;
+    EXPECT_EQ(numbers.out, "ff31\nfe31\n-\n");
 }
 
 TEST(ProfileJson, TheRowsAsPairsAndTheRefusal) {
