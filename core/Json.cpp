@@ -108,6 +108,20 @@ JsonWriter& JsonWriter::String(std::string_view text) {
     return *this;
 }
 
+JsonWriter& JsonWriter::String(std::string_view text, bool& wellFormed) {
+    BeforeValue();
+    wellFormed = AppendJsonString(out_, text);
+    needsComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Bool(bool value) {
+    BeforeValue();
+    out_ += value ? "true" : "false";
+    needsComma_ = true;
+    return *this;
+}
+
 JsonWriter& JsonWriter::Number(long long value) {
     BeforeValue();
     out_ += std::to_string(value);

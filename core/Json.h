@@ -29,6 +29,9 @@ class JsonWriter {
     JsonWriter& Key(std::string_view key);
     // Texts of the program's own, well-formed UTF-8: a stray byte would become U+FFFD.
     JsonWriter& String(std::string_view text);
+    // Any text; `wellFormed` tells whether it was UTF-8 (else stray bytes became U+FFFD).
+    JsonWriter& String(std::string_view text, bool& wellFormed);
+    JsonWriter& Bool(bool value);
     JsonWriter& Number(long long value);
     JsonWriter& Null();
     // A member whose value is a string, or null for an empty one.

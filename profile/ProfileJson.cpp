@@ -179,7 +179,15 @@ void AppendEntryJson(std::string& out, std::string_view given, const NumberEntry
                      std::string_view incompleteMessage) {
     JsonWriter w(out);
     w.BeginObject();
-    w.Key("number").String(given);
+    bool wellFormed = true;
+    w.Key("number").String(given, wellFormed);
+    if (!wellFormed) {
+        // Bytes that are not UTF-8 read as U+FFFD: the bytes themselves follow, as check gives
+        // them.
+        std::string hex;
+        core::AppendHex(hex, given);
+        w.Key("number_valid_utf8").Bool(false).Key("number_hex").String(hex);
+    }
     w.Key("outcome").String(OutcomeWord(entry.outcome));
     switch (entry.outcome) {
         case NumberEntry::Outcome::Nothing:

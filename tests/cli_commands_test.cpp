@@ -345,13 +345,23 @@ TEST(CheckJson, BytesThatAreNotUtf8AreMarkedAndKept) {
         expected += utf8 ? " -\n" : " False\n";
     }
     EXPECT_EQ(parsed.out, expected);
+
+    // profile --json marks its numbers alike.
+    const auto profile =
+        Cli("profile --json '\xff"
+            "1' '\xfe"
+            "1' 8002154530 --today 2005-03-10");
+    const auto numbers = PythonJson(profile.out, "o.get('number_hex', '-')");
+    ASSERT_EQ(numbers.status, 0) << profile.out;
+    EXPECT_EQ(numbers.out, "ff31\nfe31\n-\n");
 }
 
 // Every record has the documented keys and types, checked by the table in json/profile_shape.py.
 TEST(ProfileJson, EveryRecordHasTheDocumentedShape) {
     const auto json = Cli(
         "profile --json 8002154530 8002154531 9004316246 5184739260 12345 8523059268 0042291054 "
-        "--today 2005-03-10");
+        "'\xff"
+        "1' --today 2005-03-10");
     EXPECT_EQ(json.status, 1);
     const std::string data = TempFile("shape.jsonl");
     std::FILE* f = std::fopen(data.c_str(), "wb");
@@ -359,7 +369,7 @@ TEST(ProfileJson, EveryRecordHasTheDocumentedShape) {
     std::fclose(f);
     const auto shape = Shell("python3 " TAVRIX_TESTS "/json/profile_shape.py < " + data);
     std::remove(data.c_str());
-    EXPECT_EQ(shape.out, "ok\nok\nok\nok\nok\nok\nok\n");
+    EXPECT_EQ(shape.out, "ok\nok\nok\nok\nok\nok\nok\nok\n");
 }
 
 // The manual names every key of the shape.

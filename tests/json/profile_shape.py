@@ -54,6 +54,8 @@ ALL_SIGNS = {
 ENTRIES = array({'field': one_of(STR, NULL), 'label': STR, 'text': STR})
 REFUSAL = {'kind': STR, 'message': STR}
 COMMON = {'number': STR, 'outcome': STR, 'entries': ENTRIES}
+# Only for a number that is not UTF-8.
+NOT_UTF8 = {'number_valid_utf8': 'boolean', 'number_hex': STR}
 TOP = {
     'profile': {**COMMON, 'profile': PROFILE},
     'all-signs': {**COMMON, 'all_signs': ALL_SIGNS},
@@ -119,7 +121,7 @@ def keys(shape):
 
 
 if sys.argv[1:] == ['--keys']:
-    print('\n'.join(sorted({key for top in TOP.values() for key in keys(top)})))
+    print('\n'.join(sorted({key for top in [*TOP.values(), NOT_UTF8] for key in keys(top)})))
     sys.exit(0)
 
 for line in sys.stdin:
@@ -128,4 +130,7 @@ for line in sys.stdin:
     if outcome not in TOP:
         print(f'outcome {outcome!r} unknown')
         continue
-    print(differs(record, TOP[outcome], '$') or 'ok')
+    shape = TOP[outcome]
+    if 'number_hex' in record:
+        shape = {**shape, **NOT_UTF8}
+    print(differs(record, shape, '$') or 'ok')
