@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "TestNumbers.h"
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
 #include "core/DateSettings.h"
@@ -365,8 +366,9 @@ TEST(Regions, EveryCodeFromTheFirstToTheLastOfItsRegion) {
 }
 
 // Steps through every day of 1800..2199 by our own month lengths and expects each next day to
-// be the next weekday, the count of days to match the core's, and the day after each month's
-// end not to exist. One fact anchors the walk: 1 January 1900 was a Monday.
+// be the next weekday, the count of days to match the core's, the day after each month's end
+// not to exist, and the number made for each day to pass and decode to it. One fact anchors the
+// walk: 1 January 1900 was a Monday.
 TEST(Calendar, WeekdayWalkOverEveryDayOf1800To2199) {
     auto daysIn = [](int year, int month) {
         constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -394,6 +396,11 @@ TEST(Calendar, WeekdayWalkOverEveryDayOf1800To2199) {
         ASSERT_EQ(nextWeekday, (weekday + 1) % 7) << next;
         ASSERT_EQ(core::DaysBetween({1800, 1, 1}, {next.year, next.month, next.day}), count)
             << next;
+        const auto number = tavrix::test::NumberFor(next.year, next.month, next.day, "624");
+        const auto checked = core::CheckCivilNumber(number);
+        ASSERT_TRUE(checked.ok()) << number;
+        ASSERT_EQ(checked->date, (core::Date{next.year, next.month, next.day})) << number;
+        ASSERT_EQ(core::DecodeBirthDate(number).value(), checked->date) << number;
         day = next;
         weekday = nextWeekday;
     }

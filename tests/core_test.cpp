@@ -183,32 +183,6 @@ TEST(DateSettings, ReadOffPatterns) {
     }
 }
 
-// Every day of 1800..2199, walked by hand from 1 January 1800 (a Wednesday): the number built
-// for it decodes to that day, the check passes, and each day's weekday follows the day before.
-TEST(Exhaustive, EveryDayOf1800To2199) {
-    const auto bg = BulgarianDateSettings();
-    Date date{1800, 1, 1};
-    int expectedWeekday = 3;
-    const int monthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    while (date.year <= 2199) {
-        const auto number = NumberFor(date.year, date.month, date.day, "624");
-        ASSERT_TRUE(IsValidCivilNumber(number)) << number;
-        const auto decoded = DecodeBirthDate(number);
-        ASSERT_TRUE(decoded.ok()) << number;
-        ASSERT_EQ(*decoded, date) << number;
-        ASSERT_EQ(static_cast<int>(WeekdayOf(*decoded)), expectedWeekday) << number;
-        ASSERT_TRUE(CheckCivilNumber(number).ok()) << number;
-
-        const bool leap = date.year % 4 == 0 && (date.year % 100 != 0 || date.year % 400 == 0);
-        const int length = date.month == 2 && leap ? 29 : monthLengths[date.month - 1];
-        if (++date.day > length) {
-            date.day = 1;
-            if (++date.month > 12) date.month = 1, ++date.year;
-        }
-        expectedWeekday = (expectedWeekday + 1) % 7;
-    }
-}
-
 TEST(CheckCivilNumber, StatusesInOrder) {
     struct Case {
         std::string text;
