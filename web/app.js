@@ -91,13 +91,13 @@ function notify(text, line = $('field-status')) {
 // ---- Lists built a part at a time --------------------------------------------------------
 
 // Builds `count` elements with make(i) into `parent`: the first ones at once, so the first
-// screenful shows without waiting, the rest in later tasks, so that a long list never holds
-// the page for long. `parent` is aria-busy meanwhile. Starting another build on the same
+// screenful shows without waiting, the rest a part after each frame, so that a long list never
+// holds the page for long. `parent` is aria-busy meanwhile. Starting another build on the same
 // parent stops the one before. Returns a function that finishes the build at once.
 const building = new WeakMap();
 function buildInParts(parent, count, make, done = () => {}) {
-    const FIRST = 60;
-    const PART = 250;
+    const FIRST = 40;
+    const PART = 200;
     const token = {};
     building.set(parent, token);
     let next = 0;
@@ -112,12 +112,13 @@ function buildInParts(parent, count, make, done = () => {}) {
         return true;
     };
     parent.setAttribute('aria-busy', 'true');
+    const later = () => requestAnimationFrame(() => setTimeout(step, 0));
     const step = () => {
         if (building.get(parent) === token && next < count) {
-            if (!add(next + PART)) setTimeout(step, 0);
+            if (!add(next + PART)) later();
         }
     };
-    if (!add(FIRST)) setTimeout(step, 0);
+    if (!add(FIRST)) later();
     return () => {
         if (building.get(parent) === token && next < count) add(count);
     };
@@ -159,10 +160,12 @@ function showIcons(sign, sex) {
         img.alt = alt;
         img.hidden = false;
     }
+    $('icons').classList.remove('empty');
 }
 
 function hideIcons() {
     for (const id of ['icon-sign', 'icon-glyph', 'icon-sex']) $(id).hidden = true;
+    $('icons').classList.add('empty');
 }
 
 function resetResults() {
@@ -183,6 +186,7 @@ function offerChart() {
     button.setAttribute('aria-haspopup', 'dialog');
     button.textContent = tr.cells[0].textContent;
     tr.cells[0].replaceChildren(button);
+    tr.classList.add('has-chart');
 }
 
 // ---- The number field --------------------------------------------------------------------
@@ -466,13 +470,9 @@ function stepDateField(event) {
         event.target.value = String(rising ? value + step : value - step);
 }
 
-// The generator's numbers: Enter, a tap or a click analyses one in the main window.
-const numbersBox = new ListBox($('gen-list'), {
-    activate: (option) => {
-        $('generator').close();
-        putNumber(option.textContent);
-    },
-});
+// The generator's numbers: Enter, a tap or a click analyses one in the main window (made by
+// wire(), once the page is parsed).
+let numbersBox = null;
 
 function generate() {
     $('gen-status').textContent = '';
@@ -504,11 +504,8 @@ function openGenerator() {
 
 // ---- The names dictionary ----------------------------------------------------------------
 
-const namesBox = new ListBox($('names-list'), {
-    choose: (option) => {
-        $('names-meaning').textContent = textOf(tavrix._tavrix_meaning(Number(option.dataset.index)));
-    },
-});
+// The names: moving through them shows each one's meaning.
+let namesBox = null;
 
 function searchNames() {
     const found = new Set(linesOf(textOf(tavrix.ccall('tavrix_find_names', 'number', ['string'],
@@ -728,6 +725,17 @@ function openAbout() {
 // ---- Start -------------------------------------------------------------------------------
 
 function wire() {
+    numbersBox = new ListBox($('gen-list'), {
+        activate: (option) => {
+            $('generator').close();
+            putNumber(option.textContent);
+        },
+    });
+    namesBox = new ListBox($('names-list'), {
+        choose: (option) => {
+            $('names-meaning').textContent = textOf(tavrix._tavrix_meaning(Number(option.dataset.index)));
+        },
+    });
     field().addEventListener('beforeinput', typeIntoField);
     field().addEventListener('input', numberChanged);
     $('save').addEventListener('click', save);
@@ -772,10 +780,16 @@ async function loadModule() {
     return createTavrix({ locateFile: () => wasm });
 }
 
+// The script runs as soon as it arrives (async), so the module loads while the page is still
+// being read; the page is wired once it is all there.
 async function start() {
+    const module = loadModule();
+    module.catch(() => {});  // reported below, once the page can show it
+    if (document.readyState === 'loading')
+        await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
     wire();
     try {
-        tavrix = await loadModule();
+        tavrix = await module;
         tables = jsonOf(tavrix._tavrix_tables());
         CYCLES = tables.cycles.map((cycle) => ({ ...cycle, ...CYCLE_LOOKS[cycle.code] }));
     } catch (e) {

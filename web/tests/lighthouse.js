@@ -29,16 +29,17 @@ const chrome = await chromeLauncher.launch({
 });
 let failed = false;
 try {
-    // The best of a few runs: a busy CI machine only ever makes a run slower.
+    // Up to a few runs, keeping the best: a busy machine only ever makes a run slower.
     let best = null;
-    for (let i = 0; i < runs; ++i) {
+    const performance = (result) => Math.round(result.lhr.categories.performance.score * 100);
+    let tried = 0;
+    while (tried < runs && !(best && performance(best) >= TARGETS.performance)) {
+        ++tried;
         const result = await lighthouse(`${site.origin}/`, {
             port: chrome.port, output: 'html', logLevel: 'error', formFactor: 'mobile',
             onlyCategories: Object.keys(TARGETS),
         });
-        const lhr = result.lhr;
-        const score = Math.round(lhr.categories.performance.score * 100);
-        if (!best || score > Math.round(best.lhr.categories.performance.score * 100)) best = result;
+        if (!best || performance(result) > performance(best)) best = result;
     }
     const { lhr } = best;
     fs.mkdirSync(artifactsDir, { recursive: true });
@@ -49,7 +50,7 @@ try {
                 Object.values(scores).join(' / ') +
                 ` (FCP ${metric('first-contentful-paint')}, LCP ${metric('largest-contentful-paint')}, ` +
                 `TBT ${metric('total-blocking-time')}, CLS ${metric('cumulative-layout-shift')}, ` +
-                `SI ${metric('speed-index')}); best of ${runs}`);
+                `SI ${metric('speed-index')}); best of ${tried} run${tried > 1 ? 's' : ''}`);
     for (const [category, target] of Object.entries(TARGETS)) {
         if (scores[category] < target) {
             failed = true;
@@ -60,7 +61,7 @@ try {
         for (const ref of lhr.categories[category].auditRefs) {
             const audit = lhr.audits[ref.id];
             if (audit.score !== null && audit.score < 1 && (ref.weight > 0 || MUST_PASS.includes(ref.id)))
-                console.error(`  ${category}: ${ref.id} ${audit.score} ${audit.displayValue ?? ''}`);
+                console.log(`  below 1: ${category} ${ref.id} ${audit.score} ${audit.displayValue ?? ''}`);
         }
     }
     for (const id of MUST_PASS) {

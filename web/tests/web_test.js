@@ -294,7 +294,10 @@ describe('the generator', () => {
     test('lists what tavrix-cli generate lists, refuses as it does, and a tap analyses a number', async () => {
         const page = await openPage(browser.context);
         await page.click('#open-generator');
-        const listed = () => page.$$eval('#gen-list [role="option"]', (os) => os.map((o) => o.textContent));
+        const listed = async () => {
+            await page.waitForSelector('#gen-list:not([aria-busy])', { state: 'attached' });
+            return page.$$eval('#gen-list [role="option"]', (os) => os.map((o) => o.textContent));
+        };
 
         // The fields as the window opens.
         await page.click('#gen-show');
@@ -346,6 +349,7 @@ describe('the names dictionary', () => {
     test('a search lists the names that hold it, and a name shows its meaning', async () => {
         const page = await openPage(browser.context);
         await page.click('#open-names');
+        await page.waitForSelector('#names-list:not([aria-busy])');
         const visible = () => page.$$eval('#names-list [role="option"]:not([hidden])', (os) => os.map((o) => o.textContent));
 
         assert.deepEqual(await visible(), entries.map(([name]) => name));
@@ -722,6 +726,7 @@ describe('the keyboard and screen readers', () => {
         await page.focus('#gen-year');
         await page.keyboard.press('Enter');  // generates
         const numbers = runCli(['generate', '1', '1', '1990', 'Варна', 'жена']).lines;
+        await page.waitForSelector('#gen-list:not([aria-busy])', { state: 'attached' });
         assert.equal(await page.locator('#gen-list [role="option"]').count(), numbers.length);
         await page.focus('#gen-list');
         await page.keyboard.press('ArrowDown');
@@ -785,13 +790,14 @@ describe('the keyboard and screen readers', () => {
     for (const device of ['phone', 'desktop']) {
         test(`axe-core finds nothing in any state at ${DEVICES[device].viewport.width} px, light and dark`, async () => {
             const found = [];
-            for (const scheme of ['light', 'dark']) {
-                const context = await browser.newContext({ ...DEVICES[device], colorScheme: scheme });
-                for (const [state, reach] of STATES) {
-                    const page = await openPage(context);
-                    await reach(page);
-                    await page.evaluate(axeSource);
-                    // The dark theme changes only colours: there contrast alone is checked.
+            const context = await browser.newContext(DEVICES[device]);
+            for (const [state, reach] of STATES) {
+                const page = await openPage(context);
+                await reach(page);
+                await page.evaluate(axeSource);
+                // The dark theme changes only colours: there contrast alone is checked.
+                for (const scheme of ['light', 'dark']) {
+                    await page.emulateMedia({ colorScheme: scheme });
                     const options = scheme === 'light'
                         ? { runOnly: { type: 'tag', values: TAGS } }
                         : { runOnly: { type: 'rule', values: ['color-contrast'] } };
@@ -799,10 +805,10 @@ describe('the keyboard and screen readers', () => {
                     assert.ok(passes.length > 0, 'axe ran its rules');
                     for (const v of violations)
                         found.push(`${scheme} ${state}: ${v.id} (${v.impact}) ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-                    await page.close();
                 }
-                await context.close();
+                await page.close();
             }
+            await context.close();
             assert.deepEqual(found, []);
         });
     }
