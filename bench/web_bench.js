@@ -7,17 +7,19 @@
 //     tenth digit to the all-signs listing shown, targets 100 ms or less;
 // and, unthrottled, the gzip size of what a visit downloads (target under 1.5 MB).
 //
-// Usage: node bench/web_bench.js [runs]   after scripts/web.sh --build-only and
-// (cd web/tests && npm ci). It prints the figures; it does not fail on a missed target.
+// Usage: node bench/web_bench.js [runs] [slowdown]   after scripts/web.sh --build-only and
+// (cd web/tests && npm ci); slowdown 1 gives the machine's own speed, to compare with. It prints
+// the figures and the machine's load; it does not fail on a missed target.
 
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { DEVICES, launchBrowser, serveSite, siteDir } from '../web/tests/harness.js';
 
 const runs = Number(process.argv[2] ?? 10);
-const THROTTLING = 4;
+const THROTTLING = Number(process.argv[3] ?? 4);
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const max = (xs) => Math.max(...xs);
@@ -101,23 +103,9 @@ async function main() {
             }
             profile.push(...await page.evaluate(() => window.benchTimes));
 
-            // The all-signs listing: from the bonus code's tenth digit to it shown (the touch
-            // layout shows it at once, its message in the line under the field).
-            await page.focus('#number');
-            await page.keyboard.press('Control+A');
-            await page.keyboard.press('Backspace');
-            await page.keyboard.type(BONUS.slice(0, 9));
+            // "Имена", over the last profile: from the press to the window shown with its first names
+            // laid out; then the window is closed again.
             await page.evaluate(installFrameTimer);
-            await page.evaluate(() => {
-                document.querySelector('#number').addEventListener('keydown', (e) => {
-                    window.benchAllSigns = window.benchAfter(
-                        () => document.querySelector('#rows tbody').rows.length > 0, e.timeStamp);
-                }, { once: true, capture: true });
-            });
-            await page.keyboard.type(BONUS.slice(9));
-            allSigns.push(await page.evaluate(() => window.benchAllSigns));
-
-            // "Имена": from the press to the window shown with its first names laid out.
             await page.evaluate(() => {
                 document.querySelector('#open-names').addEventListener('click', (e) => {
                     window.benchNames = window.benchAfter(
@@ -126,6 +114,22 @@ async function main() {
             });
             await page.click('#open-names');
             names.push(await page.evaluate(() => window.benchNames));
+            await page.click('#names [data-close]');
+
+            // The all-signs listing: from the bonus code's tenth digit to it shown (the touch
+            // layout shows it at once, its message in the line under the field).
+            await page.focus('#number');
+            await page.keyboard.press('Control+A');
+            await page.keyboard.press('Backspace');
+            await page.keyboard.type(BONUS.slice(0, 9));
+            await page.evaluate(() => {
+                document.querySelector('#number').addEventListener('keydown', (e) => {
+                    window.benchAllSigns = window.benchAfter(
+                        () => document.querySelector('#rows tbody').rows.length > 0, e.timeStamp);
+                }, { once: true, capture: true });
+            });
+            await page.keyboard.type(BONUS.slice(9));
+            allSigns.push(await page.evaluate(() => window.benchAllSigns));
             await context.close();
         }
 
@@ -134,7 +138,8 @@ async function main() {
         const module = sizes.filter((f) => /^(tavrix|app)-[0-9a-f]+\.(wasm|js)$/.test(f.name))
             .reduce((s, f) => s + f.gzip, 0);
 
-        console.log(`Tavrix web edition, headless Chromium, phone 360 x 740, CPU slowed ${THROTTLING}x, ${runs} runs`);
+        console.log(`Tavrix web edition, headless Chromium, phone 360 x 740, CPU slowed ${THROTTLING}x, ${runs} runs; ` +
+                    `${os.cpus().length} cores, load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
         console.log(`navigation -> usable field:   median ${ms(median(ready))}, 90% ${ms(p90(ready))}, ` +
                     `max ${ms(max(ready))}  (target <= 400 ms: ${verdict(median(ready) <= 400)})`);
         console.log(`tenth digit -> profile shown:  median ${ms(median(profile))}, 90% ${ms(p90(profile))}, ` +

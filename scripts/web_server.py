@@ -70,10 +70,17 @@ class SiteHandler(BaseHTTPRequestHandler):
         return file, relative
 
     def do_HEAD(self):  # noqa: N802 - the base class's name
-        self.answer(body=False)
+        self.answer_unless_gone(body=False)
 
     def do_GET(self):  # noqa: N802 - the base class's name
-        self.answer(body=True)
+        self.answer_unless_gone(body=True)
+
+    def answer_unless_gone(self, body: bool):
+        # A browser may close a connection it no longer needs, in the middle of an answer.
+        try:
+            self.answer(body)
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True
 
     def answer(self, body: bool):
         found = self.resolve()
