@@ -1,7 +1,7 @@
 // The web edition's figures, in headless Chromium on this machine, on a phone's screen (360 x
 // 740, touch) with the processor slowed four times (DevTools' CPU throttling), as a slow phone:
-//   - navigation to a usable number field (the module loaded and the field enabled), target
-//     400 ms or less;
+//   - navigation to a usable number field, target 400 ms or less: the field takes digits (the
+//     page is wired), and, apart, the module is in (a tenth digit is answered at once);
 //   - the tenth digit's key press to the profile in the page, laid out, target 50 ms or less;
 //   - "Имена" pressed to the names window shown with its names laid out, and the bonus code's
 //     tenth digit to the all-signs listing shown, targets 100 ms or less;
@@ -58,16 +58,17 @@ async function phonePage(browser) {
     return { context, page };
 }
 
-// Installs benchAfter(ready, start): from an event's time stamp to the next frame after
-// ready() holds, so the work, its style and layout, and the paint that shows it.
+// Installs benchAfter(ready, start): the time from an event's time stamp to the paint of the
+// first frame in which ready() holds. A frame's animation callbacks run just before its paint,
+// and a task queued there runs after it.
 function installFrameTimer() {
     window.benchAfter = (ready, start) => new Promise((resolve) => {
         const check = () => {
             if (!ready()) return requestAnimationFrame(check);
-            requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
+            setTimeout(() => resolve(performance.now() - start), 0);
             return undefined;
         };
-        check();
+        requestAnimationFrame(check);
     });
 }
 
@@ -75,6 +76,7 @@ async function main() {
     const site = await serveSite();
     const browser = await launchBrowser();
     try {
+        const field = [];
         const ready = [];
         const profile = [];
         const names = [];
@@ -83,6 +85,7 @@ async function main() {
             const { context, page } = await phonePage(browser);
             await page.goto(`${site.origin}/`);
             await page.waitForSelector('html[data-state="ready"]');
+            field.push(await page.evaluate(() => performance.getEntriesByName('tavrix-field')[0].startTime));
             ready.push(await page.evaluate(() => performance.getEntriesByName('tavrix-ready')[0].startTime));
 
             // The tenth digit: from its keydown to the rows laid out.
@@ -140,7 +143,9 @@ async function main() {
 
         console.log(`Tavrix web edition, headless Chromium, phone 360 x 740, CPU slowed ${THROTTLING}x, ${runs} runs; ` +
                     `${os.cpus().length} cores, load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
-        console.log(`navigation -> usable field:   median ${ms(median(ready))}, 90% ${ms(p90(ready))}, ` +
+        console.log(`navigation -> field takes digits: median ${ms(median(field))}, 90% ${ms(p90(field))}, ` +
+                    `max ${ms(max(field))}  (target <= 400 ms: ${verdict(median(field) <= 400)})`);
+        console.log(`navigation -> module answers:  median ${ms(median(ready))}, 90% ${ms(p90(ready))}, ` +
                     `max ${ms(max(ready))}  (target <= 400 ms: ${verdict(median(ready) <= 400)})`);
         console.log(`tenth digit -> profile shown:  median ${ms(median(profile))}, 90% ${ms(p90(profile))}, ` +
                     `max ${ms(max(profile))} over ${profile.length} numbers  (target <= 50 ms: ${verdict(median(profile) <= 50)})`);

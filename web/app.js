@@ -494,6 +494,7 @@ function generate() {
 }
 
 function openGenerator() {
+    if (!tavrix) return;
     const select = $('gen-region');
     if (select.options.length === 0) {
         for (const name of linesOf(textOf(tavrix._tavrix_regions()))) select.add(new Option(name));
@@ -515,6 +516,7 @@ function searchNames() {
 }
 
 function openNames() {
+    if (!tavrix) return;
     if (!$('names-list').childElementCount) namesBox.fill(linesOf(textOf(tavrix._tavrix_names())), 'name');
     $('names').showModal();
     $('names-search').focus();
@@ -717,6 +719,7 @@ function aboutBlocks(text) {
 }
 
 function openAbout() {
+    if (!tavrix) return;
     const text = $('about-text');
     if (!text.childElementCount) text.append(...aboutBlocks(textOf(tavrix._tavrix_about())));
     $('about').showModal();
@@ -788,6 +791,11 @@ async function start() {
     if (document.readyState === 'loading')
         await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
     wire();
+    // The field takes digits at once; they are answered as soon as the module is in.
+    const f = field();
+    f.disabled = false;
+    f.focus();
+    performance.mark('tavrix-field');
     try {
         tavrix = await module;
         tables = jsonOf(tavrix._tavrix_tables());
@@ -797,12 +805,10 @@ async function start() {
             ? 'Програмата не можа да се изтегли. Проверете връзката с мрежата и презаредете страницата.'
             : 'Този браузър не може да изпълни програмата: той не поддържа WebAssembly.';
         $('loading').setAttribute('role', 'alert');
+        f.disabled = true;
         throw e;
     }
     $('loading').hidden = true;
-    const f = field();
-    f.disabled = false;
-    f.focus();
     performance.mark('tavrix-ready');
     document.documentElement.dataset.state = 'ready';
     // Digits typed or pasted while the module loaded count as typed now.

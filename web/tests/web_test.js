@@ -841,6 +841,29 @@ describe('typing', () => {
         await page.close();
     });
 
+    test('digits typed while the module still loads are answered once it is in', async () => {
+        const context = await browser.newContext({ serviceWorkers: 'block' });
+        const page = await context.newPage();
+        watch(page, site.origin);
+        let release;
+        const held = new Promise((resolve) => { release = resolve; });
+        await page.route('**/*.wasm', async (route) => {
+            await held;
+            await route.continue();
+        });
+        await page.goto(`${site.origin}/?today=${TODAY}`);
+        await page.waitForSelector('#number:not([disabled])');
+        assert.equal(await page.getAttribute('html', 'data-state'), null, 'the module is not in yet');
+        await page.focus('#number');
+        await page.keyboard.type('8002154530');
+        assert.equal(await page.inputValue('#number'), '8002154530');
+        assert.deepEqual(await page.$$eval('#rows tbody tr', (trs) => trs.length), 0);
+        release();
+        await page.waitForSelector('html[data-state="ready"]');
+        assert.deepEqual(await shownRows(page), cliProfile('8002154530', TODAY).lines);
+        await context.close();
+    });
+
     test('a digit typed into a full field replaces the one after the caret', async () => {
         // The touch layout, where a wrong number's message takes no focus from the field.
         const context = await browser.newContext(DEVICES.phone);
