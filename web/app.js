@@ -114,7 +114,8 @@ function buildInParts(parent, count, make, done = () => {}) {
     parent.setAttribute('aria-busy', 'true');
     const later = () => requestAnimationFrame(() => setTimeout(step, 0));
     const step = () => {
-        if (building.get(parent) === token && next < count) {
+        // A list taken off the page (a new profile in place of a listing) is left unfinished.
+        if (building.get(parent) === token && next < count && parent.isConnected) {
             if (!add(next + PART)) later();
         }
     };
@@ -129,7 +130,7 @@ function buildInParts(parent, count, make, done = () => {}) {
 const rowsBody = () => $('rows').tBodies[0];
 
 // One row for each entry of the profile or the listing: its label and its whole value; then
-// done(). The body is aria-busy while a long listing is being built.
+// done(body). The body is aria-busy while a long listing is being built.
 function showEntries(entries, done = () => {}) {
     const body = document.createElement('tbody');
     $('rows').replaceChild(body, rowsBody());
@@ -145,7 +146,7 @@ function showEntries(entries, done = () => {}) {
         if (entry.field) tr.dataset.field = entry.field;
         tr.append(label, value);
         return tr;
-    }, done);
+    }, () => done(body));
 }
 
 // The pictures of a person: the sign's drawing and glyph, and the sex's symbol.
@@ -176,8 +177,8 @@ function resetResults() {
 
 // The critical days' entry opens the biorhythm chart: its label becomes a button, and a tap
 // or a click anywhere on the entry opens it too.
-function offerChart() {
-    const tr = rowsBody().querySelector('tr[data-field="critical_days"]');
+function offerChart(body) {
+    const tr = body.querySelector('tr[data-field="critical_days"]');
     if (!tr) return;
     const button = document.createElement('button');
     button.type = 'button';
