@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web edition: installs what is missing, builds the WebAssembly module and the page into
 # build-web/, puts the finished site into build-web/site/ and serves it on
-# http://127.0.0.1:8080. --build-only stops after the build.
+# http://127.0.0.1:8080 (TAVRIX_PORT changes the port) with scripts/web_server.py. --build-only
+# stops after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +25,6 @@ cmake --build build-web -j "$(nproc)"
 echo "The site is in build-web/site/"
 $serve || exit 0
 
-echo "Serving it on http://127.0.0.1:8080 (Ctrl+C stops)"
-exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+# gzip from the site's precompressed copies, and a year's cache for the hashed files.
+echo "Ctrl+C stops the server"
+exec python3 scripts/web_server.py --port "${TAVRIX_PORT:-8080}" --root build-web/site

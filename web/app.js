@@ -1,8 +1,8 @@
 // Tavrix in the browser: the page around the WebAssembly module (web/Bindings.cpp). Every
 // value is computed by the module, on this device; the page sends nothing anywhere and keeps
-// nothing: no cookies, no storage.
-
-import createTavrix from './tavrix.js';
+// nothing but its own files (the service worker's cache, for working offline): no cookies, no
+// storage. It has two layouts (style.css): the desktop window's, and a touch layout where
+// messages are a line under the field instead of a box.
 
 const $ = (id) => document.getElementById(id);
 
@@ -10,6 +10,8 @@ let tavrix = null;  // the module, once loaded
 let tables = null;  // the module's tables: signs, sexes, biorhythm cycles
 let shown = null;   // the number whose profile the list shows and the day it was shown for
 const dateSettings = browserDateSettings();
+// The pictures' folder: its name carries a hash of them, written into the page by the build.
+const IMAGES = document.documentElement.dataset.images;
 
 // ---- The module's calls ------------------------------------------------------------------
 
@@ -60,9 +62,12 @@ function browserDateSettings() {
     return { order: 1, separator: '.' };
 }
 
-// ---- The message box ---------------------------------------------------------------------
+// ---- Messages ----------------------------------------------------------------------------
 
-// Shows a message with an OK button; resolves once it is closed.
+const touchLayout = () =>
+    getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'touch';
+
+// Shows a message box with an OK button; resolves once it is closed.
 function showMessage(text) {
     const box = $('message');
     $('message-text').textContent = text;
@@ -73,14 +78,64 @@ function showMessage(text) {
     });
 }
 
+// A message of the program: on the touch layout a line under the field it concerns (an alert
+// that screen readers read out), on the desktop layout the message box. Resolves once the user
+// has read it: at once for the line, on OK for the box.
+function notify(text, line = $('field-status')) {
+    if (!touchLayout()) return showMessage(text);
+    line.textContent = '';
+    line.textContent = text.trim();
+    return Promise.resolve();
+}
+
+// ---- Lists built a part at a time --------------------------------------------------------
+
+// Builds `count` elements with make(i) into `parent`: the first ones at once, so the first
+// screenful shows without waiting, the rest a part after each frame, so that a long list never
+// holds the page for long. `parent` is aria-busy meanwhile. Starting another build on the same
+// parent stops the one before. Returns a function that finishes the build at once.
+const building = new WeakMap();
+function buildInParts(parent, count, make, done = () => {}) {
+    const FIRST = 40;
+    const PART = 200;
+    const token = {};
+    building.set(parent, token);
+    let next = 0;
+    const add = (upTo) => {
+        const fragment = document.createDocumentFragment();
+        for (; next < Math.min(upTo, count); ++next) fragment.append(make(next));
+        parent.append(fragment);
+        if (next < count) return false;
+        parent.removeAttribute('aria-busy');
+        if (building.get(parent) === token) building.delete(parent);
+        done();
+        return true;
+    };
+    parent.setAttribute('aria-busy', 'true');
+    const later = () => requestAnimationFrame(() => setTimeout(step, 0));
+    const step = () => {
+        // A list taken off the page (a new profile in place of a listing) is left unfinished.
+        if (building.get(parent) === token && next < count && parent.isConnected) {
+            if (!add(next + PART)) later();
+        }
+    };
+    if (!add(FIRST)) later();
+    return () => {
+        if (building.get(parent) === token && next < count) add(count);
+    };
+}
+
 // ---- The result list ---------------------------------------------------------------------
 
 const rowsBody = () => $('rows').tBodies[0];
 
-// One row for each entry of the profile or the listing: its label and its whole value.
-function showEntries(entries) {
+// One row for each entry of the profile or the listing: its label and its whole value; then
+// done(body). The body is aria-busy while a long listing is being built.
+function showEntries(entries, done = () => {}) {
     const body = document.createElement('tbody');
-    for (const entry of entries) {
+    $('rows').replaceChild(body, rowsBody());
+    buildInParts(body, entries.length, (i) => {
+        const entry = entries[i];
         const tr = document.createElement('tr');
         const label = document.createElement('td');
         const value = document.createElement('td');
@@ -90,9 +145,8 @@ function showEntries(entries) {
         value.textContent = entry.text;
         if (entry.field) tr.dataset.field = entry.field;
         tr.append(label, value);
-        body.append(tr);
-    }
-    $('rows').replaceChild(body, rowsBody());
+        return tr;
+    }, () => done(body));
 }
 
 // The pictures of a person: the sign's drawing and glyph, and the sex's symbol.
@@ -103,14 +157,16 @@ function showIcons(sign, sex) {
         [$('icon-sex'), sex.code, sex.name.toLowerCase()],
     ];
     for (const [img, file, alt] of pictures) {
-        img.src = `images/${file}.svg`;
+        img.src = `${IMAGES}${file}.svg`;
         img.alt = alt;
         img.hidden = false;
     }
+    $('icons').classList.remove('empty');
 }
 
 function hideIcons() {
     for (const id of ['icon-sign', 'icon-glyph', 'icon-sex']) $(id).hidden = true;
+    $('icons').classList.add('empty');
 }
 
 function resetResults() {
@@ -119,25 +175,42 @@ function resetResults() {
     shown = null;
 }
 
-// The critical days' entry opens the biorhythm chart, by a tap, a click or Enter.
-function offerChart() {
-    const tr = rowsBody().querySelector('tr[data-field="critical_days"]');
+// The critical days' entry opens the biorhythm chart: its label becomes a button, and a tap
+// or a click anywhere on the entry opens it too.
+function offerChart(body) {
+    const tr = body.querySelector('tr[data-field="critical_days"]');
     if (!tr) return;
-    tr.className = 'opens-chart';
-    tr.title = 'Биоритъм';
-    tr.tabIndex = 0;
-    tr.setAttribute('aria-haspopup', 'dialog');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'opens-chart';
+    button.title = 'Биоритъм';
+    button.setAttribute('aria-haspopup', 'dialog');
+    button.textContent = tr.cells[0].textContent;
+    tr.cells[0].replaceChildren(button);
+    tr.classList.add('has-chart');
 }
 
 // ---- The number field --------------------------------------------------------------------
 
 const field = () => $('number');
 
+// A decimal digit of any script as 0-9. Unicode assigns decimal digits only in runs that go
+// from 0 to 9, so a digit's value is its distance from the start of its run, modulo 10.
+const DECIMAL = /\p{Nd}/u;
+function asciiDigit(character) {
+    const code = character.codePointAt(0);
+    if (code >= 0x30 && code <= 0x39) return character;
+    let start = code;
+    while (DECIMAL.test(String.fromCodePoint(start - 1))) --start;
+    return String((code - start) % 10);
+}
+const digitsOf = (text) => Array.from(text).filter((c) => DECIMAL.test(c)).map(asciiDigit).join('');
+
 // Keeps the digits only (a paste keeps its digits), at most ten, the caret after the same digit.
 function keepDigits() {
     const f = field();
-    const before = f.value.slice(0, f.selectionStart ?? f.value.length).replace(/\D+/g, '');
-    const digits = f.value.replace(/\D+/g, '').slice(0, 10);
+    const before = digitsOf(f.value.slice(0, f.selectionStart ?? f.value.length));
+    const digits = digitsOf(f.value).slice(0, 10);
     if (digits !== f.value) {
         f.value = digits;
         const caret = Math.min(before.length, digits.length);
@@ -146,25 +219,44 @@ function keepDigits() {
     return digits;
 }
 
+// Typing: digits of any script go in as 0-9, anything else is refused; into a full field a
+// digit replaces the one after the caret, as the desktop's field does.
+function typeIntoField(event) {
+    if (event.inputType !== 'insertText' || event.data === null) return;
+    event.preventDefault();
+    const typed = digitsOf(event.data);
+    if (!typed) return;
+    const f = field();
+    const start = f.selectionStart ?? f.value.length;
+    const end = f.selectionEnd ?? start;
+    const value = f.value;
+    let next = value.slice(0, start) + typed + value.slice(end);
+    if (next.length > 10) next = (value.slice(0, start) + typed + value.slice(end + next.length - 10)).slice(0, 10);
+    const caret = Math.min(start + typed.length, next.length);
+    if (next !== value) f.value = next;
+    f.setSelectionRange(caret, caret);
+    if (next !== value) numberChanged();
+}
+
 // The number-entry flow: nothing until ten digits, then the profile, the bonus listing or a
 // refusal.
 function numberChanged() {
     const digits = keepDigits();
+    $('field-status').textContent = '';
     if (!tavrix) return;
     const t = clock();
     const entry = jsonOf(call('tavrix_enter', digits, t.year, t.month, t.day, dateSettings.order,
                               dateSettings.separator));
     switch (entry.outcome) {
         case 'profile':
-            showEntries(entry.entries);
+            showEntries(entry.entries, offerChart);
             showIcons(entry.profile.sign, entry.profile.sex);
             shown = { number: digits, today: t };
-            offerChart();
             break;
         case 'all-signs':
             field().value = '';
             resetResults();
-            showMessage(entry.all_signs.message).then(() => showEntries(entry.entries));
+            notify(entry.all_signs.message).then(() => showEntries(entry.entries));
             break;
         case 'refused':
             if (entry.refusal.kind === 'incomplete') break;  // fewer than ten digits
@@ -173,9 +265,9 @@ function numberChanged() {
                 showEntries(entry.entries);
                 hideIcons();
                 shown = null;
-                showMessage(entry.refusal.message);
+                notify(entry.refusal.message);
             } else if (entry.refusal.message) {
-                showMessage(entry.refusal.message).then(resetResults);
+                notify(entry.refusal.message).then(resetResults);
             } else {
                 resetResults();
             }
@@ -188,6 +280,15 @@ function numberChanged() {
 function putNumber(number) {
     field().value = number;
     numberChanged();
+}
+
+// ---- Windows -----------------------------------------------------------------------------
+
+// A window closes on its close button (data-close, whose value becomes the returnValue) or
+// Esc; Enter elsewhere in it never closes it.
+function closeFrom(event) {
+    const button = event.target.closest('[data-close]');
+    if (button) button.closest('dialog').close(button.dataset.close);
 }
 
 // ---- Saving ------------------------------------------------------------------------------
@@ -222,7 +323,7 @@ async function save() {
     if (!tavrix) return;
     const number = field().value;
     if (!call('tavrix_savable', number)) {
-        await showMessage(answerMessage());
+        await notify(answerMessage());
         return;
     }
     const format = await askFormat();
@@ -241,10 +342,110 @@ async function save() {
     // A refused number empties the list, after its message where it has one; a day beyond its
     // month's end and a text the code page cannot hold leave the list as it is.
     const message = answerMessage();
-    if (message) await showMessage(message);
+    if (message) await notify(message);
     const kind = textOf(tavrix._tavrix_kind());
     if (message === '' || !['no-such-date', 'cannot-encode'].includes(kind)) {
         resetResults();
+    }
+}
+
+// ---- Lists of options --------------------------------------------------------------------
+
+// A list box: one Tab stop; Up, Down, Page Up, Page Down, Home and End move the current
+// option, which is also the chosen one, and typing letters goes to the next option starting
+// with them. choose(option) runs when the current option changes; activate(option) on Enter, a
+// tap or a click.
+class ListBox {
+    constructor(list, { choose = () => {}, activate = () => {} } = {}) {
+        this.list = list;
+        this.choose = choose;
+        this.activate = activate;
+        this.current = null;
+        this.finish = () => {};
+        this.typed = '';
+        this.typedAt = 0;
+        list.addEventListener('keydown', (e) => this.key(e));
+        list.addEventListener('click', (e) => {
+            const option = e.target.closest('[role="option"]');
+            if (!option) return;
+            this.move(option);
+            this.activate(option);
+        });
+    }
+
+    // Replaces the options by one for each text, built a part at a time.
+    fill(texts, prefix) {
+        this.current = null;
+        this.list.removeAttribute('aria-activedescendant');
+        this.list.replaceChildren();
+        this.finish = buildInParts(this.list, texts.length, (i) => {
+            const li = document.createElement('li');
+            li.setAttribute('role', 'option');
+            li.id = `${prefix}-${i}`;
+            li.dataset.index = String(i);
+            li.setAttribute('aria-selected', 'false');
+            li.textContent = texts[i];
+            return li;
+        });
+    }
+
+    options() {
+        this.finish();
+        return [...this.list.children].filter((li) => !li.hidden);
+    }
+
+    move(option, { announce = true } = {}) {
+        if (!option || option === this.current) return;
+        if (this.current) {
+            this.current.setAttribute('aria-selected', 'false');
+            this.current.classList.remove('active');
+        }
+        this.current = option;
+        option.setAttribute('aria-selected', 'true');
+        option.classList.add('active');
+        this.list.setAttribute('aria-activedescendant', option.id);
+        option.scrollIntoView({ block: 'nearest' });
+        if (announce) this.choose(option);
+    }
+
+    key(e) {
+        if (e.altKey || e.ctrlKey || e.metaKey) return;
+        const options = this.options();
+        if (!options.length) return;
+        const at = options.indexOf(this.current);
+        const page = Math.max(1, Math.floor(this.list.clientHeight / (options[0].offsetHeight || 24)) - 1);
+        const to = {
+            ArrowDown: at < 0 ? 0 : at + 1,
+            ArrowUp: at < 0 ? 0 : at - 1,
+            PageDown: at < 0 ? 0 : at + page,
+            PageUp: at < 0 ? 0 : at - page,
+            Home: 0,
+            End: options.length - 1,
+        }[e.key];
+        if (to !== undefined) {
+            e.preventDefault();
+            this.move(options[Math.max(0, Math.min(options.length - 1, to))]);
+        } else if (e.key === 'Enter' || e.key === ' ') {
+            if (e.key === ' ' && this.typed) return this.typeAhead(e, options);
+            e.preventDefault();
+            if (this.current && !this.current.hidden) this.activate(this.current);
+        } else if (e.key.length === 1) {
+            this.typeAhead(e, options);
+        }
+        return undefined;
+    }
+
+    // Letters typed within a second of each other make one prefix.
+    typeAhead(e, options) {
+        e.preventDefault();
+        const now = e.timeStamp;
+        this.typed = (now - this.typedAt < 1000 ? this.typed : '') + e.key.toLocaleUpperCase('bg');
+        this.typedAt = now;
+        const at = options.indexOf(this.current);
+        const starts = (li) => li.textContent.toLocaleUpperCase('bg').startsWith(this.typed);
+        const from = this.typed.length > 1 ? Math.max(at, 0) : at + 1;
+        const found = options.slice(from).find(starts) ?? options.slice(0, from).find(starts);
+        if (found) this.move(found);
     }
 }
 
@@ -270,34 +471,31 @@ function stepDateField(event) {
         event.target.value = String(rising ? value + step : value - step);
 }
 
+// The generator's numbers: Enter, a tap or a click analyses one in the main window (made by
+// wire(), once the page is parsed).
+let numbersBox = null;
+
 function generate() {
+    $('gen-status').textContent = '';
     const region = $('gen-region').selectedIndex;
     const status = call('tavrix_generate', $('gen-day').value, $('gen-month').value,
                         $('gen-year').value, region, $('gen-male').checked ? 1 : 0,
                         dateSettings.order, dateSettings.separator);
     if (status !== 0) {
-        showMessage(answerMessage());
+        notify(answerMessage(), $('gen-status'));
         return;
     }
     const numbers = linesOf(answerText());
     $('gen-day').value = textOf(tavrix._tavrix_day_text());
     $('gen-month').value = textOf(tavrix._tavrix_month_text());
-    const list = $('gen-list');
-    list.replaceChildren(...numbers.map((n) => {
-        const li = document.createElement('li');
-        const b = document.createElement('button');
-        b.type = 'button';
-        b.value = n;
-        b.textContent = n;
-        li.append(b);
-        return li;
-    }));
-    list.scrollTop = 0;
+    numbersBox.fill(numbers, 'gen-number');
+    $('gen-list').scrollTop = 0;
     $('gen-count').textContent =
         `Това са всички (${numbers.length}) възможни комбинации на ЕГН-та. Докосни или щракни номер, за да го анализираш.`;
 }
 
 function openGenerator() {
+    if (!tavrix) return;
     const select = $('gen-region');
     if (select.options.length === 0) {
         for (const name of linesOf(textOf(tavrix._tavrix_regions()))) select.add(new Option(name));
@@ -308,38 +506,19 @@ function openGenerator() {
 
 // ---- The names dictionary ----------------------------------------------------------------
 
-function fillNames() {
-    const list = $('names-list');
-    if (list.childElementCount) return;
-    const names = linesOf(textOf(tavrix._tavrix_names()));
-    list.replaceChildren(...names.map((name, i) => {
-        const li = document.createElement('li');
-        const b = document.createElement('button');
-        b.type = 'button';
-        b.dataset.index = String(i);
-        b.setAttribute('aria-selected', 'false');
-        b.textContent = name;
-        li.append(b);
-        return li;
-    }));
-}
+// The names: moving through them shows each one's meaning.
+let namesBox = null;
 
 function searchNames() {
-    const shown = new Set(linesOf(textOf(tavrix.ccall('tavrix_find_names', 'number', ['string'],
+    const found = new Set(linesOf(textOf(tavrix.ccall('tavrix_find_names', 'number', ['string'],
                                                       [$('names-search').value]))));
-    for (const li of $('names-list').children)
-        li.hidden = !shown.has(li.firstChild.dataset.index);
-}
-
-function chooseName(button) {
-    for (const b of $('names-list').querySelectorAll('button[aria-selected="true"]'))
-        b.setAttribute('aria-selected', 'false');
-    button.setAttribute('aria-selected', 'true');
-    $('names-meaning').textContent = textOf(tavrix._tavrix_meaning(Number(button.dataset.index)));
+    namesBox.finish();
+    for (const li of $('names-list').children) li.hidden = !found.has(li.dataset.index);
 }
 
 function openNames() {
-    fillNames();
+    if (!tavrix) return;
+    if (!$('names-list').childElementCount) namesBox.fill(linesOf(textOf(tavrix._tavrix_names())), 'name');
     $('names').showModal();
     $('names-search').focus();
 }
@@ -354,7 +533,8 @@ const CYCLE_LOOKS = {
     intellectual: { colour: 'rgb(30, 70, 200)', radius: 4 },
 };
 let CYCLES = [];
-const CHART = { width: 464, height: 284, left: 26, top: 28, right: 12, bottom: 74 };
+// The margins around the plot; the width is the room the window gives the chart.
+const CHART = { height: 284, left: 26, top: 28, right: 12, bottom: 74 };
 
 function svg(name, attributes = {}, text = '') {
     const element = document.createElementNS('http://www.w3.org/2000/svg', name);
@@ -365,14 +545,14 @@ function svg(name, attributes = {}, text = '') {
 
 // The chart of the month `today` lies in. The critical days come from the module; the curves
 // are drawn from the days between the birth and the first of the month.
-function drawChart(number, today) {
+function drawChart(number, today, width) {
     if (call('tavrix_biorhythm', number, today.year, today.month, today.day) !== 0) return null;
     const [before, length, title, ...lists] = answerText().split('\n');
     const daysBefore = Number(before);
     const lastDay = Number(length);
     const critical = lists.map((line) => (line === '' ? [] : line.split(' ').map(Number)));
 
-    const { width, height } = CHART;
+    const { height } = CHART;
     const plot = {
         left: CHART.left, top: CHART.top,
         right: width - CHART.right, bottom: height - CHART.bottom,
@@ -388,12 +568,12 @@ function drawChart(number, today) {
         viewBox: `0 0 ${width} ${height}`, width, height, role: 'img',
         'aria-label': `Биоритъм за ${title}`,
     });
-    chart.append(svg('rect', { width, height, fill: '#fff' }));
+    chart.append(svg('rect', { class: 'paper', width, height, fill: '#fff' }));
     chart.append(svg('text', { class: 'title', x: width / 2, y: 16, 'text-anchor': 'middle' }, title));
 
     // The scale: the axis, the highs and lows, a tick for every day, the number of every fifth.
     for (const [y, name] of [[plot.top, 'high'], [plot.bottom, 'low']])
-        chart.append(svg('line', { class: name, x1: plot.left, y1: y, x2: plot.right, y2: y,
+        chart.append(svg('line', { class: `${name} faint`, x1: plot.left, y1: y, x2: plot.right, y2: y,
                                    stroke: 'rgb(225, 225, 225)', 'stroke-dasharray': '3 3' }));
     chart.append(svg('line', { class: 'axis', x1: plot.left, y1: axis, x2: plot.right, y2: axis, stroke: 'rgb(150, 150, 150)' }));
     chart.append(svg('line', { x1: plot.left, y1: plot.top, x2: plot.left, y2: plot.bottom, stroke: 'rgb(150, 150, 150)' }));
@@ -457,33 +637,40 @@ function drawChart(number, today) {
         ],
     ];
     chart.append(legend);
-    return { chart, legend: rows, top: plot.bottom + 30 };
+    return { chart, legend: rows, top: plot.bottom + 30, width };
 }
 
+// The chart is drawn once its window shows, one unit of the drawing to a pixel of the width
+// it has there, so its labels keep their size on any screen.
 function openChart() {
     if (!tavrix || !shown) return;
-    const drawn = drawChart(shown.number, shown.today);
-    if (!drawn) return;
-    $('biorhythm-chart').replaceChildren(drawn.chart);
+    const place = $('biorhythm-chart');
+    place.replaceChildren();
     $('biorhythm').showModal();
+    const drawn = drawChart(shown.number, shown.today, Math.max(260, Math.floor(place.clientWidth)));
+    if (!drawn) {
+        $('biorhythm').close();
+        return;
+    }
+    place.replaceChildren(drawn.chart);
     // The legend's words are measured once shown; the chart grows when it needs more rows.
-    const { width } = CHART;
+    const { width } = drawn;
     let row = drawn.top;
     for (const entries of drawn.legend) {
         let x = 8;
-        for (const place of entries) {
-            let text = place(x, row);
+        for (const put of entries) {
+            let text = put(x, row);
             const right = x + 21 + text.getComputedTextLength();
             if (x > 8 && right > width - 4) {
                 text.previousSibling.remove();
                 text.remove();
                 x = 8;
-                row += 18;
-                text = place(x, row);
+                row += 20;
+                text = put(x, row);
             }
             x += 21 + text.getComputedTextLength() + 16;
         }
-        row += 18;
+        row += 20;
     }
     const height = Math.max(CHART.height, row + 8);
     drawn.chart.setAttribute('viewBox', `0 0 ${width} ${height}`);
@@ -494,15 +681,66 @@ function openChart() {
 
 // ---- About -------------------------------------------------------------------------------
 
+// The About text laid out for the width it has: its lines, written for a fixed width, become
+// paragraphs that the browser wraps; a centred line stays a centred heading, and the lines
+// beginning with "-" become a list.
+function aboutBlocks(text) {
+    const blocks = [];
+    let block = null;
+    for (const line of text.split('\n')) {
+        const words = line.trim();
+        const indent = line.length - line.trimStart().length;
+        if (!words) {
+            block = null;
+        } else if (indent >= 8) {
+            blocks.push({ kind: 'centred', text: words });
+            block = null;
+        } else if (words.startsWith('- ')) {
+            if (block?.kind !== 'list') blocks.push(block = { kind: 'list', items: [] });
+            block.items.push(words.slice(2));
+        } else if (block?.kind === 'list' && indent >= 4) {
+            block.items[block.items.length - 1] += ` ${words}`;
+        } else if (block?.kind === 'paragraph' && indent < 3) {
+            block.text += ` ${words}`;
+        } else {
+            blocks.push(block = { kind: 'paragraph', text: words });
+        }
+    }
+    return blocks.map((b) => {
+        if (b.kind === 'list') {
+            const ul = document.createElement('ul');
+            ul.append(...b.items.map((item) => Object.assign(document.createElement('li'), { textContent: item })));
+            return ul;
+        }
+        const p = document.createElement('p');
+        p.textContent = b.text;
+        if (b.kind === 'centred') p.className = 'centred';
+        return p;
+    });
+}
+
 function openAbout() {
+    if (!tavrix) return;
     const text = $('about-text');
-    if (!text.textContent) text.textContent = textOf(tavrix._tavrix_about());
+    if (!text.childElementCount) text.append(...aboutBlocks(textOf(tavrix._tavrix_about())));
     $('about').showModal();
 }
 
 // ---- Start -------------------------------------------------------------------------------
 
 function wire() {
+    numbersBox = new ListBox($('gen-list'), {
+        activate: (option) => {
+            $('generator').close();
+            putNumber(option.textContent);
+        },
+    });
+    namesBox = new ListBox($('names-list'), {
+        choose: (option) => {
+            $('names-meaning').textContent = textOf(tavrix._tavrix_meaning(Number(option.dataset.index)));
+        },
+    });
+    field().addEventListener('beforeinput', typeIntoField);
     field().addEventListener('input', numberChanged);
     $('save').addEventListener('click', save);
     $('open-generator').addEventListener('click', openGenerator);
@@ -512,59 +750,75 @@ function wire() {
     for (const id of Object.keys(STEPS)) $(id).addEventListener('keydown', stepDateField);
     for (const id of Object.keys(STEPS))
         $(id).addEventListener('keydown', (e) => {
-            // Enter in a date field generates rather than closing the window.
+            // Enter in a date field generates.
             if (e.key !== 'Enter') return;
             e.preventDefault();
             generate();
         });
-    $('gen-list').addEventListener('click', (e) => {
-        const b = e.target.closest('button');
-        if (!b) return;
-        $('generator').close();
-        putNumber(b.value);
-    });
     $('rows').addEventListener('click', (e) => {
-        if (e.target.closest('tr.opens-chart')) openChart();
-    });
-    $('rows').addEventListener('keydown', (e) => {
-        if (e.key !== 'Enter' || !e.target.closest('tr.opens-chart')) return;
-        e.preventDefault();
-        openChart();
+        if (e.target.closest('tr')?.querySelector('.opens-chart')) openChart();
     });
     $('names-search').addEventListener('input', searchNames);
-    $('names-list').addEventListener('click', (e) => {
-        const b = e.target.closest('button');
-        if (b) chooseName(b);
+    // The arrow keys in the search field move through the names it found.
+    $('names-search').addEventListener('keydown', (e) => {
+        if (['ArrowDown', 'ArrowUp', 'PageDown', 'PageUp'].includes(e.key)) namesBox.key(e);
     });
-    // Back to the number field once the last window closes. Chromium gives the focus back
-    // itself, but after a click on a button of the window its caret does not take keys until
-    // the field is focused anew.
-    for (const id of ['generator', 'names', 'about', 'biorhythm', 'message', 'save-box'])
-        $(id).addEventListener('close', () => {
+    for (const dialog of document.querySelectorAll('dialog')) {
+        dialog.addEventListener('click', closeFrom);
+        // Back to the number field once the last window closes. Chromium gives the focus back
+        // itself, but after a click on a button of the window its caret does not take keys
+        // until the field is focused anew.
+        dialog.addEventListener('close', () => {
             if (document.querySelector('dialog[open]')) return;
             field().blur();
             field().focus();
         });
+    }
 }
 
+// The module and its compiled code, at the addresses the page's preload links give them.
+async function loadModule() {
+    const script = document.querySelector('link[rel="modulepreload"]').href;
+    const wasm = document.querySelector('link[rel="preload"][as="fetch"]').href;
+    const { default: createTavrix } = await import(script);
+    return createTavrix({ locateFile: () => wasm });
+}
+
+// The script runs as soon as it arrives (async), so the module loads while the page is still
+// being read; the page is wired once it is all there.
 async function start() {
+    const module = loadModule();
+    module.catch(() => {});  // reported below, once the page can show it
+    if (document.readyState === 'loading')
+        await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
     wire();
-    try {
-        tavrix = await createTavrix();
-        tables = jsonOf(tavrix._tavrix_tables());
-        CYCLES = tables.cycles.map((cycle) => ({ ...cycle, ...CYCLE_LOOKS[cycle.code] }));
-    } catch (e) {
-        $('loading').textContent = 'Програмата не можа да се зареди в този браузър.';
-        throw e;
-    }
-    $('loading').hidden = true;
+    // The field takes digits at once; they are answered as soon as the module is in.
     const f = field();
     f.disabled = false;
     f.focus();
+    performance.mark('tavrix-field');
+    try {
+        tavrix = await module;
+        tables = jsonOf(tavrix._tavrix_tables());
+        CYCLES = tables.cycles.map((cycle) => ({ ...cycle, ...CYCLE_LOOKS[cycle.code] }));
+    } catch (e) {
+        $('loading').textContent = typeof WebAssembly === 'object'
+            ? 'Програмата не можа да се изтегли. Проверете връзката с мрежата и презаредете страницата.'
+            : 'Този браузър не може да изпълни програмата: той не поддържа WebAssembly.';
+        $('loading').setAttribute('role', 'alert');
+        f.disabled = true;
+        throw e;
+    }
+    $('loading').hidden = true;
     performance.mark('tavrix-ready');
     document.documentElement.dataset.state = 'ready';
     // Digits typed or pasted while the module loaded count as typed now.
     if (f.value) numberChanged();
+    // Keeps the site's files for the next visit without a network. Each visit asks whether the
+    // site changed: a new build's worker then fetches it, and the next visit runs it.
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js').then((r) => r.update()).catch(() => {});
+    }
 }
 
 start();

@@ -1,18 +1,30 @@
 // The web edition in a real browser (Debian's Chromium, headless), checked against tavrix-cli:
 // the rows a typed number shows, the refusals, the bonus listing, both reports byte for byte,
-// the generator, the names dictionary, the biorhythm chart and the About text; and that the page
-// asks for nothing outside its own origin, logs no error and keeps nothing.
+// the generator, the names dictionary, the biorhythm chart and the About text; the touch and
+// desktop layouts at a phone's, a landscape phone's, a tablet's and a desktop's size; the
+// keyboard, screen-reader roles and axe-core in every state of the page; working offline,
+// installing, the server's compression and caching; and that the page asks for nothing outside
+// its own origin, logs no error and keeps nothing but its own files.
 //
 // Run by scripts/web-test.sh after building the site (build-web/site) and the command line
 // (build/cli/tavrix-cli). Screenshots go to build-web/test-artifacts.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { artifactsDir, cliPath, launchBrowser, repoRoot, serveSite, siteDir } from './harness.js';
+import { createRequire } from 'node:module';
+import zlib from 'node:zlib';
+
+import {
+    artifactsDir, cliPath, DEVICES, launchBrowser, launchPersistent, repoRoot, serveSite, siteDir,
+} from './harness.js';
+
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const TODAY = '2025-01-10';
 const BONUS = '5184739260';
@@ -70,6 +82,13 @@ function cliProfile(number, today) {
     };
 }
 
+// Every file of the built site, relative to it.
+function listSite(dir = siteDir) {
+    return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) => (e.isDirectory()
+        ? listSite(path.join(dir, e.name)).map((f) => `${e.name}/${f}`)
+        : [e.name]));
+}
+
 // ---- The browser ----------------------------------------------------------------------------
 
 let site;
@@ -99,12 +118,18 @@ async function openPage(context, query = `today=${TODAY}`) {
     return page;
 }
 
+// The rows are built a part at a time: the list is whole once its body is no longer busy.
+const rowsDone = (page) => page.waitForSelector('#rows tbody:not([aria-busy])', { state: 'attached' });
+
 async function typeNumber(page, text) {
     await page.focus('#number');
     await page.keyboard.press('Control+A');
     await page.keyboard.press('Backspace');
     await page.keyboard.type(text);
 }
+
+// What the touch layout says in the line under the field; '' when nothing.
+const statusLine = (page, id = 'field-status') => page.$eval(`#${id}`, (p) => p.textContent);
 
 // The text of the open message box, closed with its OK button; null when none is open.
 async function takeMessage(page) {
@@ -116,13 +141,15 @@ async function takeMessage(page) {
     return text;
 }
 
-const shownRows = (page) =>
-    page.$$eval('#rows tbody tr', (trs) =>
+async function shownRows(page) {
+    await rowsDone(page);
+    return page.$$eval('#rows tbody tr', (trs) =>
         trs.map((tr) => `${tr.cells[0].textContent}|${tr.cells[1].textContent}`));
+}
 
 const shownIcons = (page) =>
     page.$$eval('#icons img', (imgs) =>
-        imgs.map((img) => (img.hidden ? '' : new URL(img.src).pathname.replace('/images/', ''))));
+        imgs.map((img) => (img.hidden ? '' : new URL(img.src).pathname.split('/').pop())));
 
 // The pictures the rows call for: the sign's drawing and glyph, and the sex symbol.
 const SIGN_FILES = {
@@ -267,7 +294,10 @@ describe('the generator', () => {
     test('lists what tavrix-cli generate lists, refuses as it does, and a tap analyses a number', async () => {
         const page = await openPage(browser.context);
         await page.click('#open-generator');
-        const listed = () => page.$$eval('#gen-list button', (bs) => bs.map((b) => b.textContent));
+        const listed = async () => {
+            await page.waitForSelector('#gen-list:not([aria-busy])', { state: 'attached' });
+            return page.$$eval('#gen-list [role="option"]', (os) => os.map((o) => o.textContent));
+        };
 
         // The fields as the window opens.
         await page.click('#gen-show');
@@ -307,7 +337,7 @@ describe('the generator', () => {
         await page.keyboard.press('PageDown');
         assert.equal(await page.inputValue('#gen-day'), '1');
 
-        await page.click(`#gen-list button >> text=${numbers[3]}`);
+        await page.click(`#gen-list [role="option"] >> text=${numbers[3]}`);
         assert.equal(await page.locator('#generator[open]').count(), 0);
         assert.equal(await page.inputValue('#number'), numbers[3]);
         assert.deepEqual(await shownRows(page), cliProfile(numbers[3], TODAY).lines);
@@ -322,7 +352,8 @@ describe('the names dictionary', () => {
     test('a search lists the names that hold it, and a name shows its meaning', async () => {
         const page = await openPage(browser.context);
         await page.click('#open-names');
-        const visible = () => page.$$eval('#names-list li:not([hidden]) button', (bs) => bs.map((b) => b.textContent));
+        await page.waitForSelector('#names-list:not([aria-busy])');
+        const visible = () => page.$$eval('#names-list [role="option"]:not([hidden])', (os) => os.map((o) => o.textContent));
 
         assert.deepEqual(await visible(), entries.map(([name]) => name));
         for (const [typed, wanted] of [['адриан', 'АДРИАН'], ['МАРИЯ', 'МАРИЯ'], ['ястр', 'ЯСТР']]) {
@@ -330,7 +361,7 @@ describe('the names dictionary', () => {
             assert.deepEqual(await visible(), entries.map(([n]) => n).filter((n) => n.includes(wanted)), typed);
         }
         await page.fill('#names-search', 'адриан');
-        await page.click('#names-list button >> text="АДРИАН"');
+        await page.click('#names-list [role="option"] >> text="АДРИАН"');
         assert.equal(await page.textContent('#names-meaning'), 'Адриан е името на известен римски император.');
         await page.keyboard.press('Escape');
         assert.equal(await page.locator('#names[open]').count(), 0);
@@ -377,7 +408,7 @@ describe('the biorhythm chart', () => {
             assert.deepEqual(listedDays(await shownRows(page)), expected);
 
             // A click on the row opens the chart.
-            await page.click('#rows tr.opens-chart td.label');
+            await page.click('#rows tr[data-field="critical_days"] td.value');
             await page.waitForSelector('#biorhythm[open]');
             const chart = await page.$eval('#biorhythm svg', (svg) => {
                 const attr = (el, name) => Number(el.getAttribute(name));
@@ -443,10 +474,10 @@ describe('the biorhythm chart', () => {
             assert.ok(chart.legendInside, 'the legend fits in the chart');
             await page.screenshot({ path: path.join(artifactsDir, `biorhythm-${number}.png`) });
 
-            // Esc closes it; Enter on the focused row opens it again, the close button closes it.
+            // Esc closes it; Enter on the entry's label opens it again, the close button closes it.
             await page.keyboard.press('Escape');
             assert.equal(await page.locator('#biorhythm[open]').count(), 0);
-            await page.focus('#rows tr.opens-chart[tabindex="0"]');
+            await page.focus('#rows tr[data-field="critical_days"] button.opens-chart');
             await page.keyboard.press('Enter');
             await page.waitForSelector('#biorhythm[open]');
             await page.click('#biorhythm-close');
@@ -457,11 +488,14 @@ describe('the biorhythm chart', () => {
 
     test('only a shown profile offers the chart', async () => {
         const page = await openPage(browser.context);
-        const offered = () => page.locator('#rows tr.opens-chart').count();
+        const offered = async () => {
+            await rowsDone(page);
+            return page.locator('#rows .opens-chart').count();
+        };
         await typeNumber(page, '8002154530');
-        assert.ok((await offered()) >= 1);
-        // A continuation of the row opens the chart as well.
-        await page.locator('#rows tr.opens-chart').last().click();
+        assert.equal(await offered(), 1);
+        // Its value opens the chart as well.
+        await page.locator('#rows tr:has(.opens-chart) td.value').click();
         await page.waitForSelector('#biorhythm[open]');
         await page.keyboard.press('Escape');
         for (const typed of ['8002154531', BONUS]) {
@@ -474,10 +508,7 @@ describe('the biorhythm chart', () => {
 });
 
 describe('About', () => {
-    test('shows the About text of data/about.txt with the version and the web paragraphs put in', async () => {
-        const page = await openPage(browser.context);
-        await page.click('#open-about');
-        const text = await page.textContent('#about-text');
+    test('shows the About text of data/about.txt with the version and the web paragraphs, laid out for the width', async () => {
         const version = fs.readFileSync(path.join(repoRoot, 'cmake/Product.cmake'), 'utf8')
             .match(/^set\(TAVRIX_VERSION ([0-9.]+)\)/m)[1];
         const piece = (name) => fs.readFileSync(path.join(repoRoot, `data/about/web-${name}.txt`), 'utf8')
@@ -486,15 +517,548 @@ describe('About', () => {
             .replaceAll('@TAVRIX_VERSION@', version)
             .replace('@ABOUT_REQUIREMENTS@', piece('requirements'))
             .replace('@ABOUT_USE@', piece('use'));
-        assert.equal(text, about);
-        // The page's own truths, not the desktop program's.
-        for (const wrong of ['800 x 600', 'Qt 6', 'двойно щракване'])
-            assert.ok(!text.includes(wrong), wrong);
-        assert.equal(await page.title(), `Tavrix ${version}`);
-        assert.equal(await page.textContent('#main .caption'), `Tavrix ${version} Final`);
-        await page.keyboard.press('Escape');
-        assert.equal(await page.locator('#about[open]').count(), 0);
+        const words = (text) => text.split(/\s+/).filter(Boolean);
+        for (const device of ['desktop', 'phone']) {
+            const context = await browser.newContext(DEVICES[device]);
+            const page = await openPage(context);
+            await page.click('#open-about');
+            const shown = await page.$eval('#about-text', (t) => ({
+                words: t.innerText,
+                blocks: [...t.children].map((b) => b.tagName),
+                items: t.querySelectorAll('li').length,
+                // Whether any line of the text runs past the box: a reflowed text never does.
+                wider: t.scrollWidth > t.clientWidth,
+            }));
+            // Every word, in its order; a paragraph for each block between blank lines, the
+            // lines beginning with "-" as list items.
+            assert.deepEqual(words(shown.words), words(about.replace(/^(\s*)- /gm, '$1')), device);
+            assert.equal(shown.items, about.split('\n').filter((l) => /^\s*- /.test(l)).length, device);
+            assert.ok(shown.blocks.length >= about.split(/\n\s*\n/).filter((b) => b.trim()).length, device);
+            assert.equal(shown.wider, false, device);
+            // The page's own truths, not the desktop program's.
+            for (const wrong of ['800 x 600', 'Qt 6', 'двойно щракване'])
+                assert.ok(!shown.words.includes(wrong), wrong);
+            assert.equal(await page.title(), `Tavrix ${version}`);
+            assert.equal(await page.textContent('#main .caption'), `Tavrix ${version} Final`);
+            await page.keyboard.press('Escape');
+            assert.equal(await page.locator('#about[open]').count(), 0);
+            await context.close();
+        }
+    });
+});
+
+describe('the layouts', () => {
+    const layoutOf = (page) => page.evaluate(() =>
+        getComputedStyle(document.documentElement).getPropertyValue('--layout').trim());
+
+    // What a user of the layout meets: text and field sizes, targets, no sideways scrolling, each
+    // entry whole, and on the touch layout its label above its value.
+    const measure = (touch) => {
+        const px = (el) => parseFloat(getComputedStyle(el).fontSize);
+        const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+        const box = (el) => el.getBoundingClientRect();
+        const small = [];
+        const targets = 'button, input, select, [role="option"], .gen-sex label, .formats label';
+        for (const el of document.querySelectorAll(targets)) {
+            if (!visible(el) || el.closest('dialog:not([open])')) continue;
+            // On the desktop the critical days' label keeps the list's row height; axe-core's
+            // target-size rule (with its spacing exception) judges it there.
+            if (!touch && el.matches('.opens-chart')) continue;
+            // A radio's target is its label.
+            const target = el.matches('input[type="radio"]') ? el.closest('label') : el;
+            const r = box(target);
+            const least = touch ? 48 : 24;
+            if (r.width < least - 0.5 || r.height < least - 0.5)
+                small.push(`${target.id || target.textContent.trim() || target.tagName} ${r.width.toFixed(0)}x${r.height.toFixed(0)}`);
+        }
+        const fonts = [];
+        for (const el of document.querySelectorAll('input:not([type="radio"]), select, button, td, [role="option"], .about-text p, .status, .names-meaning')) {
+            if (!visible(el) || el.closest('dialog:not([open])')) continue;
+            if (px(el) < (touch ? 16 : 12)) fonts.push(`${el.id || el.className || el.tagName} ${px(el)}px`);
+        }
+        const entries = [...document.querySelectorAll('#rows tbody tr')].map((tr) => {
+            const [label, value] = [box(tr.cells[0]), box(tr.cells[1])];
+            return {
+                stacked: label.bottom <= value.top + 1 && Math.abs(label.left - value.left) < 2,
+                beside: Math.abs(label.top - value.top) < 2 && value.left >= label.right - 1,
+                cut: tr.cells[1].scrollWidth > tr.cells[1].clientWidth + 1,
+            };
+        });
+        return {
+            overflow: document.documentElement.scrollWidth - innerWidth,
+            small, fonts,
+            stacked: entries.every((e) => e.stacked),
+            beside: entries.every((e) => e.beside),
+            cut: entries.filter((e) => e.cut).length,
+        };
+    };
+
+    const cases = [['phone', 'touch'], ['landscape', 'touch'], ['tablet', 'touch'], ['desktop', 'desktop']];
+    for (const [device, layout] of cases) {
+        test(`${device} (${DEVICES[device].viewport.width}x${DEVICES[device].viewport.height}): the ${layout} layout`, async () => {
+            const touch = layout === 'touch';
+            const context = await browser.newContext(DEVICES[device]);
+            const requested = [];  // by the page and its service worker
+            context.on('request', (r) => requested.push(new URL(r.url()).pathname));
+            const page = await openPage(context);
+            assert.equal(await layoutOf(page), layout);
+            assert.deepEqual((await page.evaluate(measure, touch)).small, [], 'the empty page');
+
+            const number = '8002154530';
+            await typeNumber(page, number);
+            assert.deepEqual(await shownRows(page), cliProfile(number, TODAY).lines, 'whole entries');
+            await page.screenshot({ path: path.join(artifactsDir, `${device}.png`) });
+            const main = await page.evaluate(measure, touch);
+            assert.ok(main.overflow <= 0, `the page scrolls ${main.overflow} px sideways`);
+            assert.deepEqual(main.small, [], 'targets too small');
+            assert.deepEqual(main.fonts, [], 'text too small');
+            assert.equal(main.cut, 0, 'values cut');
+            assert.ok(touch ? main.stacked : main.beside, touch ? 'labels above values' : 'labels beside values');
+            // The side picture is fetched only where it shows.
+            assert.equal(requested.some((p) => p.endsWith('/side-picture.svg')), !touch, 'the side picture');
+
+            // The windows.
+            await page.click('#open-generator');
+            await page.click('#gen-show');
+            const generator = await page.evaluate(measure, touch);
+            assert.deepEqual([generator.small, generator.fonts, generator.overflow <= 0], [[], [], true], 'the generator');
+            await page.click('dialog[open] [data-close]');
+            await page.click('#open-names');
+            await page.fill('#names-search', 'мар');
+            const names = await page.evaluate(measure, touch);
+            assert.deepEqual([names.small, names.fonts, names.overflow <= 0], [[], [], true], 'the names');
+            await page.click('dialog[open] [data-close]');
+            await page.click('#open-about');
+            const about = await page.evaluate(measure, touch);
+            assert.deepEqual([about.small, about.fonts, about.overflow <= 0], [[], [], true], 'About');
+            await page.click('dialog[open] [data-close]');
+
+            // The chart is drawn for its width: its labels are 11 px or more on the screen.
+            await page.click('#rows .opens-chart');
+            await page.waitForSelector('#biorhythm[open]');
+            const chart = await page.$eval('#biorhythm svg', (svg) => {
+                const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+                return {
+                    scale,
+                    smallest: Math.min(...[...svg.querySelectorAll('text')].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale)),
+                    right: svg.getBoundingClientRect().right,
+                };
+            });
+            assert.ok(Math.abs(chart.scale - 1) < 0.02, `the chart is drawn at ${chart.scale} of its size`);
+            assert.ok(chart.smallest >= 11, `a chart label of ${chart.smallest} px`);
+            assert.ok(chart.right <= DEVICES[device].viewport.width, 'the chart fits');
+            await page.screenshot({ path: path.join(artifactsDir, `${device}-chart.png`) });
+            await context.close();
+        });
+    }
+
+    test('the touch layout says its messages in a line under the field, the same texts', async () => {
+        const context = await browser.newContext(DEVICES.phone);
+        const page = await openPage(context);
+        const open = () => page.locator('dialog[open]').count();
+        const wrong = '8002154531';
+        await typeNumber(page, wrong);
+        assert.equal(await statusLine(page), cliProfile(wrong, TODAY).message);
+        assert.equal(await page.getAttribute('#field-status', 'role'), 'alert');
+        assert.equal(await open(), 0);
+        assert.deepEqual(await shownRows(page), []);
+        await page.screenshot({ path: path.join(artifactsDir, 'phone-message.png') });
+        // The next digit takes the line away.
+        await page.keyboard.press('Backspace');
+        assert.equal(await statusLine(page), '');
+
+        await typeNumber(page, BONUS);
+        assert.equal(await statusLine(page), 'Бонус - всички зодии!');
+        assert.deepEqual(await shownRows(page), cliProfile(BONUS, TODAY).lines);
+        assert.equal(await open(), 0);
+
+        await typeNumber(page, '800215');
+        await page.click('#save');
+        assert.equal(await statusLine(page), runCli(['report', '800215', '--today', TODAY]).message);
+
+        await page.click('#open-generator');
+        await page.fill('#gen-day', '31');
+        await page.fill('#gen-month', '4');
+        await page.click('#gen-show');
+        assert.equal(await statusLine(page, 'gen-status'),
+                     runCli(['generate', '31', '4', '1990', 'Варна', 'мъж']).message);
+        assert.equal(await open(), 1);
+        await context.close();
+    });
+});
+
+describe('the keyboard and screen readers', () => {
+    const entries = fs.readFileSync(path.join(repoRoot, 'data/names.tsv'), 'utf8')
+        .split('\n').slice(1).filter(Boolean).map((line) => line.split('\t'));
+    const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+    const current = (page, list) => page.$eval(list, (l) => {
+        const option = document.getElementById(l.getAttribute('aria-activedescendant'));
+        return option && { text: option.textContent, selected: option.getAttribute('aria-selected') };
+    });
+
+    test('the names are a list box: one Tab stop, arrow keys, type-ahead; Enter closes nothing', async () => {
+        const page = await openPage(browser.context);
+        await page.click('#open-names');
+        assert.equal(await focused(page), 'names-search');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.locator('#names[open]').count(), 1, 'Enter in the search');
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(page), 'names-list');
+        assert.equal(await page.getAttribute('#names-list', 'role'), 'listbox');
+        await page.keyboard.press('ArrowDown');
+        assert.deepEqual(await current(page, '#names-list'), { text: entries[0][0], selected: 'true' });
+        await page.keyboard.press('ArrowDown');
+        assert.deepEqual(await current(page, '#names-list'), { text: entries[1][0], selected: 'true' });
+        assert.equal(await page.textContent('#names-meaning'), entries[1][1]);
+        await page.keyboard.press('End');
+        assert.equal((await current(page, '#names-list')).text, entries.at(-1)[0]);
+        await page.keyboard.press('Home');
+        assert.equal((await current(page, '#names-list')).text, entries[0][0]);
+        // Letters typed one after another make one prefix, pressed as keys of a Bulgarian keyboard.
+        const cdp = await browser.context.newCDPSession(page);
+        for (const key of 'мар') {
+            await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, text: key });
+            await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
+        }
+        const mar = entries.find(([n]) => n.startsWith('МАР'));
+        assert.equal((await current(page, '#names-list')).text, mar[0]);
+        assert.equal(await page.textContent('#names-meaning'), mar[1]);
+        assert.equal(await page.$$eval('#names-list [aria-selected="true"]', (os) => os.length), 1);
+        // The one Tab stop: the next one is the close button, where Enter closes the window.
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(page), 'Затвори');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.locator('#names[open]').count(), 0);
         await page.close();
+    });
+
+    test('the generator from the keyboard: Enter on a radio closes nothing, Enter on a number analyses it', async () => {
+        const page = await openPage(browser.context);
+        await page.click('#open-generator');
+        await page.check('#gen-female');
+        await page.focus('#gen-female');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.locator('#generator[open]').count(), 1, 'Enter on the sex radio');
+        await page.focus('#gen-year');
+        await page.keyboard.press('Enter');  // generates
+        const numbers = runCli(['generate', '1', '1', '1990', 'Варна', 'жена']).lines;
+        await page.waitForSelector('#gen-list:not([aria-busy])', { state: 'attached' });
+        assert.equal(await page.locator('#gen-list [role="option"]').count(), numbers.length);
+        await page.focus('#gen-list');
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('ArrowDown');
+        assert.equal((await current(page, '#gen-list')).text, numbers[1]);
+        await page.keyboard.press('Enter');
+        assert.equal(await page.locator('#generator[open]').count(), 0);
+        assert.equal(await page.inputValue('#number'), numbers[1]);
+        assert.deepEqual(await shownRows(page), cliProfile(numbers[1], TODAY).lines);
+        await page.close();
+    });
+
+    test('the message box is an alert dialog described by its message, closed by OK', async () => {
+        const page = await openPage(browser.context);
+        const wrong = '8002154531';
+        await typeNumber(page, wrong);
+        await page.waitForSelector('#message[open]');
+        const cdp = await browser.context.newCDPSession(page);
+        const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+        const box = nodes.find((n) => n.role?.value === 'alertdialog');
+        assert.ok(box, 'an alertdialog in the accessibility tree');
+        assert.equal(box.name?.value, 'Tavrix');
+        assert.equal(box.description?.value, cliProfile(wrong, TODAY).message);
+        assert.equal(await focused(page), 'message-ok');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.locator('#message[open]').count(), 0);
+        await page.close();
+    });
+
+    // Each state of the page, reached as a user would, for axe-core to check.
+    const STATES = [
+        ['empty', async () => {}],
+        ['profile', async (page) => { await typeNumber(page, '8002154530'); await rowsDone(page); }],
+        ['message', async (page) => { await typeNumber(page, '8002154531'); }],
+        ['generator', async (page) => {
+            await page.click('#open-generator');
+            await page.click('#gen-show');
+            await page.focus('#gen-list');
+            await page.keyboard.press('ArrowDown');
+        }],
+        ['names', async (page) => {
+            await page.click('#open-names');
+            await page.fill('#names-search', 'ан');
+            await page.focus('#names-list');
+            await page.keyboard.press('ArrowDown');
+        }],
+        ['chart', async (page) => {
+            await typeNumber(page, '8002154530');
+            await page.click('#rows .opens-chart');
+            await page.waitForSelector('#biorhythm[open]');
+        }],
+        ['About', async (page) => { await page.click('#open-about'); }],
+        ['all-signs', async (page) => {
+            await typeNumber(page, BONUS);
+            await takeMessage(page);
+            await rowsDone(page);
+        }],
+    ];
+    const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+
+    for (const device of ['phone', 'desktop']) {
+        test(`axe-core finds nothing in any state at ${DEVICES[device].viewport.width} px, light and dark`, async () => {
+            const found = [];
+            const context = await browser.newContext(DEVICES[device]);
+            for (const [state, reach] of STATES) {
+                const page = await openPage(context);
+                await reach(page);
+                await page.evaluate(axeSource);
+                // The dark theme changes only colours: there contrast alone is checked.
+                for (const scheme of ['light', 'dark']) {
+                    await page.emulateMedia({ colorScheme: scheme });
+                    const options = scheme === 'light'
+                        ? { runOnly: { type: 'tag', values: TAGS } }
+                        : { runOnly: { type: 'rule', values: ['color-contrast'] } };
+                    const { violations, passes } = await page.evaluate((o) => axe.run(document, o), options);
+                    assert.ok(passes.length > 0, 'axe ran its rules');
+                    for (const v of violations)
+                        found.push(`${scheme} ${state}: ${v.id} (${v.impact}) ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+                }
+                await page.close();
+            }
+            await context.close();
+            assert.deepEqual(found, []);
+        });
+    }
+});
+
+describe('typing', () => {
+    // The digits 8002154530 in other scripts' decimal digits.
+    const scripts = [
+        ['Arabic-Indic', '٨٠٠٢١٥٤٥٣٠'],
+        ['Eastern Arabic-Indic', '۸۰۰۲۱۵۴۵۳۰'],
+        ['Devanagari', '८००२१५४५३०'],
+        ['full-width', '８００２１５４５３０'],
+        ['mathematical bold', '𝟖𝟎𝟎𝟐𝟏𝟓𝟒𝟓𝟑𝟎'],
+        ['mixed with letters and blanks', '8 0a0 ٢١٥ ४५३٠'],
+    ];
+    test('any decimal digit becomes 0-9, typed or pasted', async () => {
+        const page = await openPage(browser.context);
+        const expected = cliProfile('8002154530', TODAY).lines;
+        for (const [what, text] of scripts) {
+            await typeNumber(page, text);
+            assert.equal(await page.inputValue('#number'), '8002154530', what);
+            assert.deepEqual(await shownRows(page), expected, what);
+        }
+        await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.origin });
+        await page.evaluate(() => navigator.clipboard.writeText('ЕГН ５００３０５９０５９'));
+        await page.focus('#number');
+        await page.keyboard.press('Control+A');
+        await page.keyboard.press('Control+V');
+        assert.equal(await page.inputValue('#number'), '5003059059');
+        await page.close();
+    });
+
+    test('digits typed while the module still loads are answered once it is in', async () => {
+        const context = await browser.newContext({ serviceWorkers: 'block' });
+        const page = await context.newPage();
+        watch(page, site.origin);
+        let release;
+        const held = new Promise((resolve) => { release = resolve; });
+        await page.route('**/*.wasm', async (route) => {
+            await held;
+            await route.continue();
+        });
+        await page.goto(`${site.origin}/?today=${TODAY}`);
+        await page.waitForSelector('#number:not([disabled])');
+        assert.equal(await page.getAttribute('html', 'data-state'), null, 'the module is not in yet');
+        await page.focus('#number');
+        await page.keyboard.type('8002154530');
+        assert.equal(await page.inputValue('#number'), '8002154530');
+        assert.deepEqual(await page.$$eval('#rows tbody tr', (trs) => trs.length), 0);
+        release();
+        await page.waitForSelector('html[data-state="ready"]');
+        assert.deepEqual(await shownRows(page), cliProfile('8002154530', TODAY).lines);
+        await context.close();
+    });
+
+    test('a digit typed into a full field replaces the one after the caret', async () => {
+        // The touch layout, where a wrong number's message takes no focus from the field.
+        const context = await browser.newContext(DEVICES.phone);
+        const page = await openPage(context);
+        const caret = () => page.$eval('#number', (f) => f.selectionStart);
+        await typeNumber(page, '8002154530');
+        await page.keyboard.type('7');  // at the end: nothing to replace
+        assert.equal(await page.inputValue('#number'), '8002154530');
+        await page.keyboard.press('Home');
+        await page.keyboard.type('9');
+        assert.equal(await page.inputValue('#number'), '9002154530');
+        assert.equal(await caret(page), 1);
+        await page.keyboard.press('ArrowRight');
+        await page.keyboard.press('ArrowRight');
+        await page.keyboard.type('٧x');  // a digit of another script overwrites too; a letter nothing
+        assert.equal(await page.inputValue('#number'), '9007154530');
+        assert.equal(await caret(page), 4);
+        // The number made by overwriting is analysed like a typed one.
+        await page.keyboard.press('Home');
+        await page.keyboard.type('8002');
+        assert.deepEqual(await shownRows(page), cliProfile('8002154530', TODAY).lines);
+        await context.close();
+    });
+});
+
+describe('an app that works offline', () => {
+    test('the manifest makes the page installable', async () => {
+        // Chromium installs nothing from a private window: a profile on disk.
+        const { context, close } = await launchPersistent(DEVICES.phone);
+        const page = await openPage(context);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const cdp = await context.newCDPSession(page);
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors, []);
+        const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, 'manifest.webmanifest'), 'utf8'));
+        assert.match(manifest.name, /[а-я]/, 'a Bulgarian name');
+        assert.ok(manifest.short_name.length <= 12);
+        assert.equal(manifest.display, 'standalone');
+        assert.equal(manifest.lang, 'bg');
+        assert.ok(manifest.start_url && manifest.theme_color);
+        // The icons are the PNGs they say they are: the size in the file's header.
+        const sizes = manifest.icons.map((icon) => {
+            const png = fs.readFileSync(path.join(siteDir, icon.src));
+            return `${png.readUInt32BE(16)}x${png.readUInt32BE(20)} ${icon.sizes} ${icon.purpose}`;
+        });
+        assert.deepEqual(sizes, ['192x192 192x192 any', '512x512 512x512 any', '512x512 512x512 maskable']);
+        await close();
+    });
+
+    test('after one visit the page opens and computes with no network', async () => {
+        const context = await browser.newContext(DEVICES.phone);
+        // Not watched: the request that shows the network is off logs an error.
+        const page = await context.newPage();
+        await page.goto(`${site.origin}/?today=${TODAY}`);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        await context.setOffline(true);
+        assert.equal(await page.evaluate(() => fetch('/no-such-file').then(() => 'online', () => 'offline')), 'offline');
+        await page.reload();
+        await page.waitForSelector('html[data-state="ready"]');
+        const number = withCheckDigit('840229094');
+        await typeNumber(page, number);
+        assert.deepEqual(await shownRows(page), cliProfile(number, TODAY).lines);
+        assert.deepEqual(await shownIcons(page), iconsFor(cliProfile(number, TODAY).lines));
+        await page.waitForFunction(() => [...document.querySelectorAll('#icons img')].every((i) => i.complete && i.naturalWidth > 0));
+        await page.click('#open-about');
+        assert.match(await page.textContent('#about-text'), /Tavrix/);
+        await context.close();
+    });
+
+    test('a new build takes effect on the next visit', async () => {
+        const copy = fs.mkdtempSync(path.join(artifactsDir, 'site-'));
+        fs.cpSync(siteDir, copy, { recursive: true });
+        const server = await serveSite(copy);
+        const context = await browser.newContext();
+        try {
+            const page = await context.newPage();
+            await page.goto(`${server.origin}/`);
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+            const before = await page.evaluate(() => caches.keys());
+            // A new build: another page and another worker version.
+            const rewrite = (file, edit) => {
+                const f = path.join(copy, file);
+                fs.writeFileSync(f, edit(fs.readFileSync(f, 'utf8')));
+                fs.rmSync(`${f}.gz`, { force: true });
+            };
+            rewrite('index.html', (t) => t.replace('<title>Tavrix', '<title>Нов Tavrix'));
+            rewrite('sw.js', (t) => t.replace(/const VERSION = '([0-9a-f]+)'/, "const VERSION = 'new$1'"));
+            await page.reload();
+            assert.doesNotMatch(await page.title(), /Нов/, 'this visit still runs the kept files');
+            // The new worker replaces the cache in the background.
+            for (let i = 0; i < 200; ++i) {
+                const now = await page.evaluate(() => caches.keys());
+                if (now.length === 1 && now[0] !== before[0]) break;
+                await page.waitForTimeout(100);
+            }
+            await page.reload();
+            assert.match(await page.title(), /^Нов Tavrix/);
+        } finally {
+            await context.close();
+            await server.close();
+            fs.rmSync(copy, { recursive: true, force: true });
+        }
+    });
+});
+
+describe('served well', () => {
+    function get(pathname, headers = {}) {
+        return new Promise((resolve, reject) => {
+            const request = http.get(`${site.origin}${pathname}`, { headers }, (response) => {
+                const chunks = [];
+                response.on('data', (c) => chunks.push(c));
+                response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+            });
+            request.on('error', reject);
+        });
+    }
+    const hashed = listSite().filter((f) => /-[0-9a-f]{12}(\.|\/)/.test(f) && !f.endsWith('.gz'));
+    const cases = [
+        ['the page', '/', 'index.html', 'no-cache'],
+        ['the worker', '/sw.js', 'sw.js', 'no-cache'],
+        ['the manifest', '/manifest.webmanifest', 'manifest.webmanifest', 'no-cache'],
+        ['the module', `/${hashed.find((f) => f.endsWith('.wasm'))}`, null, 'public, max-age=31536000, immutable'],
+        ['the script', `/${hashed.find((f) => f.startsWith('app-'))}`, null, 'public, max-age=31536000, immutable'],
+        ['a picture', `/${hashed.find((f) => f.endsWith('/side-picture.svg'))}`, null, 'public, max-age=31536000, immutable'],
+    ];
+    for (const [what, url, name, caching] of cases) {
+        test(`${what}: gzip from its .gz copy, or as it is; cached as its name allows`, async () => {
+            const file = fs.readFileSync(path.join(siteDir, name ?? url.slice(1)));
+            const packed = await get(url, { 'accept-encoding': 'gzip, deflate, br' });
+            assert.equal(packed.status, 200);
+            assert.equal(packed.headers['content-encoding'], 'gzip');
+            assert.ok(packed.body.length < file.length, 'smaller');
+            assert.ok(zlib.gunzipSync(packed.body).equals(file));
+            assert.equal(packed.headers['cache-control'], caching);
+            const plain = await get(url, { 'accept-encoding': 'gzip;q=0, identity' });
+            assert.equal(plain.headers['content-encoding'], undefined);
+            assert.ok(plain.body.equals(file));
+        });
+    }
+
+    test('nothing outside the site, nor a listing, is served', async () => {
+        for (const url of ['/../README.md', '/%2e%2e/README.md', '/images%2f..%2f..%2fREADME.md',
+                           '/icons/../../CMakeLists.txt', '/.git/config', '//etc/passwd', '/icons/',
+                           '/index.html.gz', '/no-such-file', '/%00']) {
+            const answer = await get(url);
+            assert.equal(answer.status, 404, url);
+        }
+    });
+
+    test('the page: no style sheet to wait for, a description, the style allowed by its hash', async () => {
+        const page = fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+        assert.doesNotMatch(page, /<link rel="stylesheet"/);
+        assert.match(page, /<meta name="description" content="[^"]{50,}">/);
+        const style = /<style>([\s\S]*)<\/style>/.exec(page)[1];
+        const hash = crypto.createHash('sha256').update(style).digest('base64');
+        assert.ok(page.includes(`style-src 'sha256-${hash}'`));
+    });
+});
+
+describe('failures', () => {
+    test('with JavaScript off only the note shows', async () => {
+        const context = await browser.newContext({ javaScriptEnabled: false });
+        const page = await context.newPage();
+        await page.goto(`${site.origin}/`);
+        assert.equal((await page.innerText('body')).trim(), 'Tavrix работи само с включен JavaScript.');
+        await context.close();
+    });
+
+    test('a failed download of the module names the network', async () => {
+        const context = await browser.newContext({ serviceWorkers: 'block' });
+        const page = await context.newPage();
+        await page.route('**/*.wasm', (route) => route.abort('internetdisconnected'));
+        await page.goto(`${site.origin}/`);
+        await page.waitForFunction(() => !document.getElementById('loading').textContent.startsWith('Зарежда'));
+        const text = await page.textContent('#loading');
+        assert.match(text, /връзката с мрежата/);
+        assert.doesNotMatch(text, /браузър/);
+        assert.equal(await page.getAttribute('#loading', 'role'), 'alert');
+        await context.close();
     });
 });
 
@@ -510,32 +1074,36 @@ describe('the boxes', () => {
 });
 
 describe('the device keeps the number', () => {
-    test('screenshots at phone and desktop width', async () => {
-        const page = await openPage(browser.context);
-        await typeNumber(page, '8002154530');
-        await page.screenshot({ path: path.join(artifactsDir, 'desktop.png') });
-        await page.setViewportSize({ width: 360, height: 740 });
-        await page.screenshot({ path: path.join(artifactsDir, 'phone.png') });
-        // Nothing is wider than the phone's screen but the list's own scrolling.
-        const overflow = await page.evaluate(() => document.documentElement.scrollWidth);
-        assert.ok(overflow <= 360, `the page is ${overflow} px wide at 360 px`);
-        await page.close();
-    });
-
-    test('no cookie, no storage, and the page forbids requests elsewhere', async () => {
-        const page = await browser.context.newPage();
+    test('no cookie, no storage but the site\'s own files, and the page forbids requests elsewhere', async () => {
+        const context = await browser.newContext();
+        const page = await context.newPage();
         await page.goto(`${site.origin}/?today=${TODAY}`);
         await page.waitForSelector('html[data-state="ready"]');
+        await page.evaluate(() => navigator.serviceWorker.ready);
         await typeNumber(page, '8002154530');
-        assert.deepEqual(await browser.context.cookies(), []);
-        const kept = await page.evaluate(async () => ({
-            cookie: document.cookie,
-            local: localStorage.length,
-            session: sessionStorage.length,
-            databases: (await indexedDB.databases()).length,
-            caches: (await caches.keys()).length,
-        }));
-        assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: 0 });
+        assert.deepEqual(await context.cookies(), []);
+        const kept = await page.evaluate(async () => {
+            const names = await caches.keys();
+            const urls = [];
+            for (const name of names) urls.push(...(await (await caches.open(name)).keys()).map((r) => r.url));
+            return {
+                cookie: document.cookie,
+                local: localStorage.length,
+                session: sessionStorage.length,
+                databases: (await indexedDB.databases()).length,
+                caches: names.length,
+                urls,
+            };
+        });
+        // The one cache holds the site's files, as they are on the server, and nothing else:
+        // no number typed, no answer computed.
+        // (The desktop's side picture is kept once a controlled page has shown it.)
+        const notSide = (f) => !f.endsWith('/side-picture.svg');
+        const siteFiles = listSite().filter((f) => !f.endsWith('.gz') && !['index.html', 'sw.js'].includes(f));
+        assert.deepEqual(kept.urls.map((u) => u.slice(site.origin.length + 1)).filter(notSide).sort(),
+                         ['', ...siteFiles.filter(notSide)].sort());
+        delete kept.urls;
+        assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: 1 });
         // The Content-Security-Policy refuses a request to another address (this page alone is
         // not watched for console errors: the refusal logs one).
         const refused = await page.evaluate(() => new Promise((resolve) => {
@@ -543,7 +1111,7 @@ describe('the device keeps the number', () => {
             fetch('http://127.0.0.2:9/').catch(() => {});
         }));
         assert.equal(refused, 'connect-src');
-        await page.close();
+        await context.close();
     });
 
     test('nothing was requested outside the origin and no error was logged', () => {
