@@ -60,6 +60,11 @@ int ResultListModel::RowOfField(profile::Field field) const {
     return -1;
 }
 
+int ResultListModel::RowSpanOf(int entry) const {
+    const int next = entry + 1 < EntryCount() ? FirstRowOf(entry + 1) : rowCount();
+    return next - FirstRowOf(entry);
+}
+
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Row& row = rows_[static_cast<std::size_t>(index.row())];

@@ -39,6 +39,14 @@ class ResultListModel final : public QAbstractListModel {
     // The first row of the entry of that field, or -1.
     int RowOfField(profile::Field field) const;
 
+    // The entries, in the order of their rows.
+    int EntryCount() const { return static_cast<int>(entries_.size()); }
+    // The entry's "label: whole value"; empty for a blank entry.
+    const QString& EntryText(int entry) const { return EntryAt(entry).text; }
+    int FirstRowOf(int entry) const { return EntryAt(entry).firstRow; }
+    // How many rows the entry takes.
+    int RowSpanOf(int entry) const;
+
   private:
     struct Row {
         QString label;
@@ -50,6 +58,8 @@ class ResultListModel final : public QAbstractListModel {
         QString text;  // "label: whole value", or the value alone under a blank label
         int firstRow;
     };
+    const Entry& EntryAt(int entry) const { return entries_[static_cast<std::size_t>(entry)]; }
+
     std::vector<Row> rows_;
     std::vector<Entry> entries_;
 };
