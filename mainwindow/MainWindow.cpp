@@ -27,6 +27,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 #include "astro/SignTable.h"
@@ -307,6 +308,14 @@ void TZodForm::CreateResultList() {
     ListBox1->setUniformItemSizes(false);
     ListBox1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     ListBox1->verticalScrollBar()->setSingleStep(ResultRowDelegate::kRowHeight);
+    // Scrolled by whole rows, so the top row is never cut, but for the very end, where the last
+    // row stands at the bottom.
+    connect(ListBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        QScrollBar* bar = ListBox1->verticalScrollBar();
+        constexpr int row = ResultRowDelegate::kRowHeight;
+        if (value % row != 0 && value != bar->maximum())
+            bar->setValue(std::min(bar->maximum(), (value + row - 1) / row * row));
+    });
     ListBox1->setAccessibleName(QStringLiteral("Резултат"));
     // A row is never highlighted, not even while the mouse button is held on it; the current
     // entry has only a dotted frame.

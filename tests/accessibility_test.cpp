@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -127,6 +128,7 @@ TEST(Accessibility, TheKeyboardMovesThroughTheEntries) {
     QTest::keyClick(list, Qt::Key_PageDown);
     EXPECT_GT(list->currentIndex().row(), 10);
     EXPECT_TRUE(shown());
+    EXPECT_EQ(list->verticalScrollBar()->value() % 16, 0);  // no row cut at the top
     QTest::keyClick(list, Qt::Key_End);
     EXPECT_EQ(list->currentIndex().row(), entries - 1);
     EXPECT_TRUE(current().startsWith("Предишен живот: "));
