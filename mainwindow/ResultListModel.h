@@ -1,7 +1,7 @@
 #pragma once
-// The result list as a model: the desktop list's rows, each a label and a piece of its entry's
-// value, wrapped at 67 characters. Every row knows its entry, whose field and whole value the
-// model also gives.
+// The result list's rows as a model: each a label and a piece of its entry's value, wrapped at
+// 67 characters. Every row knows its entry, whose field and whole value the model also gives.
+// The list shows them entry by entry, through a ResultEntryModel.
 
 #include <QAbstractListModel>
 #include <QString>

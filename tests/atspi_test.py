@@ -223,6 +223,13 @@ def cli_entries(number):
     return entries
 
 
+def unnamed_reachable(window):
+    """The objects a user can reach in the window (focusable and shown) that have no name."""
+    return [(role(a), a.name) for a in walk(window) if not a.name.strip()
+            and states(a).contains(pyatspi.STATE_FOCUSABLE)
+            and states(a).contains(pyatspi.STATE_SHOWING)]
+
+
 def squeezed(text):
     return re.sub(r"\s+", "", text)
 
@@ -340,6 +347,7 @@ class MainWindow(unittest.TestCase):
         chart = wait_for(lambda: self.program.top_level("Биоритъм"), 10)
         self.assertIsNotNone(chart, "Enter on the critical days opened no chart")
         self.assertEqual(role(chart), "dialog")
+        self.assertEqual(unnamed_reachable(chart), [])
         summary = [a for a in walk(chart) if role(a) == "label" and a.name.startswith("Днес, ")]
         self.assertEqual(len(summary), 1)
         words = summary[0].name
@@ -370,10 +378,7 @@ class MainWindow(unittest.TestCase):
         self.assertEqual(about.name, "Инфо")
         self.assertIn("Tavrix", self.program.find(about, "image").name)
         self.assertEqual(self.program.find(about, "text").name, "За програмата")
-        unnamed = [(role(a), a.name) for a in walk(about) if not a.name.strip()
-                   and states(a).contains(pyatspi.STATE_FOCUSABLE)
-                   and states(a).contains(pyatspi.STATE_SHOWING)]
-        self.assertEqual(unnamed, [])
+        self.assertEqual(unnamed_reachable(about), [])
         key("Escape")
         self.assertTrue(wait_for(lambda: self.program.top_level("Инфо") is None, 10))
 
@@ -394,6 +399,8 @@ class Generator(unittest.TestCase):
         key("alt+Cyrillic_ghe")
         dialog = wait_for(lambda: self.program.top_level("Генератор на ЕГН"), 10)
         self.assertIsNotNone(dialog, "Alt+Г opened no generator")
+        self.assertEqual(role(dialog), "dialog")
+        self.assertEqual(unnamed_reachable(dialog), [])
         fields = {name: self.program.find(dialog, "text", name)
                   for name in ("Ден", "Месец", "Година")}
         wait_for(lambda: states(fields["Ден"]).contains(pyatspi.STATE_FOCUSED), 5)
