@@ -1,6 +1,5 @@
-// What a screen reader is told: the names of the controls and the rows of the result list.
-
-#include "ui/Accessibility.h"
+// What a screen reader is told and what the keyboard does: the names and roles of the windows'
+// parts, the entries of the result list, the icons, the announcement of a new profile.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "GuiHelpers.h"
@@ -23,6 +22,7 @@
 #include "about/AboutWindow.h"
 #include "generator/GeneratorWindow.h"
 #include "names/NamesWindow.h"
+#include "ui/Accessibility.h"
 
 using tavrix::test::MainWindowUnderTest;
 
