@@ -1,6 +1,8 @@
 // What a screen reader is told and what the keyboard does: the names and roles of the windows'
 // parts, the entries of the result list, the icons, the announcement of a new profile.
 
+#include "ui/Accessibility.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -22,7 +24,6 @@
 #include "about/AboutWindow.h"
 #include "generator/GeneratorWindow.h"
 #include "names/NamesWindow.h"
-#include "ui/Accessibility.h"
 
 using tavrix::test::MainWindowUnderTest;
 
