@@ -264,3 +264,28 @@ TEST(Accessibility, TheAboutWindowNamesItsBannerAndText) {
         EXPECT_FALSE(window->child(i)->text(QAccessible::Name).trimmed().isEmpty()) << i;
     }
 }
+
+// The all-signs listing: the blank entries that space the signs apart are neither reached by the
+// keys nor offered to a screen reader as something to read.
+TEST(Accessibility, TheBlankEntriesOfTheAllSignsListingAreSkipped) {
+    MainWindowUnderTest w;
+    w.Type("5184739260");
+    QListView* list = w.form.ListBox1;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+    int blank = 0;
+    for (int i = 0; i < view->childCount(); ++i) {
+        if (!view->child(i)->text(QAccessible::Name).trimmed().isEmpty()) continue;
+        ++blank;
+        EXPECT_FALSE(view->child(i)->state().focusable) << i;
+    }
+    ASSERT_GE(blank, 11);  // between the twelve signs
+    list->setFocus(Qt::TabFocusReason);
+    int signs = 0;
+    for (int step = 0; step < view->childCount(); ++step) {
+        const QString current = list->currentIndex().data(Qt::AccessibleTextRole).toString();
+        ASSERT_FALSE(current.trimmed().isEmpty()) << step;
+        signs += current.startsWith(QStringLiteral("Зодия: ["));
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    EXPECT_EQ(signs, 12);
+}
