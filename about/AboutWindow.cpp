@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/Product.h"
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 
@@ -46,11 +47,13 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 361, 74);
+    ui::HideFromScreenReaders(*Bevel1);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(12, 12, 353, 67);
     Image1->installEventFilter(this);
+    Image1->setAccessibleName(QStringLiteral("Tavrix: името на програмата в сини букви"));
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -60,6 +63,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setGeometry(8, 88, 361, 169);
     Memo1->installEventFilter(this);
+    Memo1->setAccessibleName(QStringLiteral("За програмата"));
 
     Label1 = new QLabel(
         QString::fromUtf8(core::kMakerName.data(), static_cast<qsizetype>(core::kMakerName.size())),

@@ -9,6 +9,7 @@
 #include "about/AboutWindow.h"
 #include "generator/GeneratorWindow.h"
 #include "names/NamesWindow.h"
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Prompts.h"
@@ -26,6 +27,7 @@ void PrepareApplication(QApplication& app) {
     // The windows belong to the desktop entry, and show its icon in their title and task bars.
     QGuiApplication::setDesktopFileName(ui::DesktopId());
     QApplication::setWindowIcon(ui::ProgramIcon());
+    ui::InstallAccessibility();
 }
 
 WindowSet::WindowSet(const mainwindow::Services& services)

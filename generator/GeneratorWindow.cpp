@@ -1,6 +1,9 @@
 #include "generator/GeneratorWindow.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,8 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <array>
 
 #include "core/CivilNumber.h"
@@ -82,6 +88,10 @@ TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSet
     control(Edit2, "Edit2", {56, 24, 41, 21}, QStringLiteral("1...12"));
     Edit3 = new QLineEdit(QStringLiteral("1990"), this);
     control(Edit3, "Edit3", {104, 24, 57, 21}, QStringLiteral("1901...2099"));
+    // The date fields take digits only, however they are typed (Alt+letter too) or pasted.
+    auto* digits =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    for (QLineEdit* field : {Edit1, Edit2, Edit3}) field->setValidator(digits);
     ComboBox1 = new QComboBox(this);
     for (const auto& region : core::RegionTable)
         ComboBox1->addItem(
@@ -112,6 +122,7 @@ TGenForm::TGenForm(ui::Prompts& prompts, const core::DateSettingsSource& dateSet
     Edit2->setAccessibleName(QStringLiteral("Месец"));
     Edit3->setAccessibleName(QStringLiteral("Година"));
     ComboBox1->setAccessibleName(QStringLiteral("Област"));
+    ComboBox1->view()->setAccessibleName(QStringLiteral("Области"));  // its dropped-down list
     Label4->setBuddy(ComboBox1);  // on Linux a drop-down list is named by its label
     Memo1->setAccessibleName(QStringLiteral("Възможни ЕГН-та"));
 
@@ -160,6 +171,52 @@ void TGenForm::Memo1MouseMove() {
                           .arg(lines));
 }
 
+void TGenForm::SelectNumber(int line) {
+    if (Memo1->toPlainText().isEmpty()) return;
+    line = std::clamp(line, 0, Memo1->document()->blockCount() - 1);
+    QTextCursor cursor(Memo1->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+    Memo1->ensureCursorVisible();
+}
+
+bool TGenForm::NumberKey(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Copy)) {
+        if (Memo1->textCursor().hasSelection())
+            QGuiApplication::clipboard()->setText(Memo1->textCursor().selectedText());
+        return true;
+    }
+    const int line = Memo1->textCursor().blockNumber();
+    const int page =
+        std::max(1, Memo1->viewport()->height() / Memo1->fontMetrics().lineSpacing() - 1);
+    switch (event.key()) {
+        case Qt::Key_Up:
+            SelectNumber(line - 1);
+            return true;
+        case Qt::Key_Down:
+            SelectNumber(line + 1);
+            return true;
+        case Qt::Key_PageUp:
+            SelectNumber(line - page);
+            return true;
+        case Qt::Key_PageDown:
+            SelectNumber(line + page);
+            return true;
+        case Qt::Key_Home:
+            SelectNumber(0);
+            return true;
+        case Qt::Key_End:
+            SelectNumber(Memo1->document()->blockCount() - 1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (Memo1->textCursor().hasSelection()) Memo1DblClick();
+            return true;
+        default:
+            return false;
+    }
+}
+
 void TGenForm::Memo1DblClick() {
     if (putNumber_) putNumber_(Memo1->textCursor().selectedText());
 }
@@ -190,7 +247,20 @@ bool TGenForm::eventFilter(QObject* watched, QEvent* event) {
             close();
             return true;
         }
+        if (watched == Memo1) {
+            bool handled = false;
+            ui::Guarded(prompts_, [&] { handled = NumberKey(*static_cast<QKeyEvent*>(event)); });
+            if (handled) return true;
+        }
         if (watched == Edit1 || watched == Edit2 || watched == Edit3) {
+            // A printable key other than a digit (Alt+letter too) is refused before the field
+            // can take it even for a moment, as the main window's number field does.
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            const QString text = keyEvent->text();
+            const bool command = keyEvent->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+            if (!command && !text.isEmpty() && text.at(0).isPrint() &&
+                !(text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9'))
+                return true;
             bool handled = false;
             ui::Guarded(prompts_,
                         [&] { handled = StepKey(static_cast<QLineEdit*>(watched), key); });
@@ -198,6 +268,10 @@ bool TGenForm::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == Memo1->viewport() && event->type() == QEvent::MouseMove) {
         Memo1MouseMove();
+    } else if (watched == Memo1 && event->type() == QEvent::FocusIn &&
+               !Memo1->textCursor().hasSelection()) {
+        // Coming in, the number at the cursor is the current one, marked.
+        SelectNumber(Memo1->textCursor().blockNumber());
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -51,6 +52,12 @@ class TGenForm : public QDialog {
     void FormCreate();
     // The stepping keys of a date field; false when the key is not one of them.
     bool StepKey(QLineEdit* field, int key);
+    // The list's keys: the arrows, Page Up/Down, Home and End select a number whole (the
+    // keyboard's place), Enter hands it to the main window as a double click does, Ctrl+C copies
+    // it. False for any other key.
+    bool NumberKey(const QKeyEvent& event);
+    // Selects the number on that line (kept within the list), scrolled into view.
+    void SelectNumber(int line);
 
     ui::Prompts& prompts_;
     const core::DateSettingsSource& dateSettings_;

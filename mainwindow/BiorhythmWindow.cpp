@@ -1,7 +1,9 @@
 #include "mainwindow/BiorhythmWindow.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +11,7 @@
 
 #include "core/Calendar.h"
 #include "profile/Fields.h"
+#include "ui/ButtonKeys.h"
 #include "ui/Fonts.h"
 
 namespace tavrix::mainwindow {
@@ -252,6 +255,68 @@ BiorhythmWindow::BiorhythmWindow(const core::Date& birth, const core::Date& toda
     Chart1 = new BiorhythmChart(birth, today, this);
     Chart1->setGeometry(kMargin, kMargin, kWindowSize.width() - 2 * kMargin,
                         kWindowSize.height() - 2 * kMargin);
+    AddSummaryAndClose(birth, today);
+}
+
+void BiorhythmWindow::AddSummaryAndClose(const core::Date& birth, const core::Date& today) {
+    // Below the chart: its words, then the button; the window grows to hold them.
+    const int width = kWindowSize.width() - 2 * kMargin;
+    Summary1 = new QLabel(DescribeBiorhythm(astro::CriticalDaysOfMonth(birth, today), today), this);
+    Summary1->setObjectName(QStringLiteral("Summary1"));
+    Summary1->setWordWrap(true);
+    Summary1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Summary1->setFocusPolicy(Qt::StrongFocus);
+    Summary1->setGeometry(kMargin, kWindowSize.height(), width, Summary1->heightForWidth(width));
+
+    Button1 = new QPushButton(QStringLiteral("&Затвори"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAccessibleName(QStringLiteral("Затвори"));
+    Button1->setDefault(true);
+    ui::PressOnEnter(*Button1);
+    const int buttonTop = Summary1->geometry().bottom() + 1 + kMargin;
+    Button1->setGeometry(kWindowSize.width() - kMargin - 75, buttonTop, 75, 23);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(kWindowSize.width(), buttonTop + 23 + kMargin);
+
+    setTabOrder(Button1, Summary1);
+    Button1->setFocus();
+}
+
+QString DescribeBiorhythm(const astro::CriticalDayNumbers& days, const core::Date& today) {
+    static const std::array<const char*, 3> kDefinite{"физическият", "емоционалният",
+                                                      "интелектуалният"};
+    const QString month =
+        FromUtf8(core::MonthNames[static_cast<std::size_t>(today.month)]).toLower();
+    auto list = [](const std::vector<int>& numbers) {
+        QStringList texts;
+        for (int n : numbers) texts.append(QString::number(n));
+        const QString last = texts.isEmpty() ? QString() : texts.takeLast();
+        return texts.isEmpty() ? last
+                               : texts.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+    };
+    QStringList phases, critical;
+    for (std::size_t c = 0; c < astro::kBiorhythmCycles.size(); ++c) {
+        const int period = astro::kBiorhythmCycles[c].period;
+        const double angle = 2 * std::numbers::pi * (days.daysBefore + today.day - 1) / period;
+        const auto percent = std::lround(100 * std::sin(angle));
+        const bool isCritical =
+            std::find(days.days[c].begin(), days.days[c].end(), today.day) != days.days[c].end();
+        QString phase =
+            QStringLiteral("%1 цикъл е на %2 %")
+                .arg(QString::fromUtf8(kDefinite[c]))
+                .arg(percent < 0 ? QStringLiteral("−%1").arg(-percent) : QString::number(percent));
+        phase += isCritical            ? QStringLiteral(", в критичен ден")
+                 : std::cos(angle) > 0 ? QStringLiteral(" и се покачва")
+                                       : QStringLiteral(" и спада");
+        phases.append(phase);
+        critical.append(QStringLiteral("%1 – %2").arg(
+            QString::fromUtf8(profile::kCycles[c].name.data(),
+                              static_cast<qsizetype>(profile::kCycles[c].name.size())),
+            list(days.days[c])));
+    }
+    return QStringLiteral("Днес, %1 %2: %3. Критични дни през %2: %4.")
+        .arg(today.day)
+        .arg(month, phases.join(QStringLiteral("; ")), critical.join(QStringLiteral("; ")));
 }
 
 }  // namespace tavrix::mainwindow

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <vector>
 
+class QLabel;
+class QPushButton;
+
 #include "astro/Numbers.h"
 #include "core/Date.h"
 
@@ -72,6 +75,18 @@ class BiorhythmWindow final : public QDialog {
     BiorhythmWindow(const core::Date& birth, const core::Date& today, QWidget* parent = nullptr);
 
     BiorhythmChart* Chart1;
+
+  private:
+    void AddSummaryAndClose(const core::Date& birth, const core::Date& today);
+
+  public:
+    // The chart in words, under it; reached with Tab and read by screen readers.
+    QLabel* Summary1;
+    QPushButton* Button1;  // closes the window
 };
+
+// Today's value and direction of each cycle, and the month's critical days, as a sentence: the
+// chart for those who cannot see it. `days` are those of today's month.
+QString DescribeBiorhythm(const astro::CriticalDayNumbers& days, const core::Date& today);
 
 }  // namespace tavrix::mainwindow

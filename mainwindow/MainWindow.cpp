@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,12 +21,16 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTime>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
+#include "astro/SignTable.h"
 #include "core/AtomicFile.h"
 #include "core/CivilNumber.h"
 #include "core/Clock.h"
@@ -34,12 +39,14 @@
 #include "mainwindow/BiorhythmWindow.h"
 #include "mainwindow/Colours.h"
 #include "mainwindow/NumberField.h"
+#include "mainwindow/ResultEntryModel.h"
 #include "mainwindow/ResultListModel.h"
 #include "mainwindow/ResultRowDelegate.h"
 #include "profile/NumberEntry.h"
 #include "profile/ProfileValues.h"
 #include "report/DateTimeLine.h"
 #include "report/Report.h"
+#include "ui/Accessibility.h"
 #include "ui/ButtonKeys.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
@@ -192,6 +199,7 @@ TZodForm::TZodForm(const Services& services, QWidget* parent)
     ui::PaintWindowGrey(*this);
     setFont(ui::WindowFont(11));
     setMouseTracking(true);
+    ui::InstallAccessibility();
 
     CreateNumberRow();
     CreateButtons();
@@ -221,11 +229,13 @@ void TZodForm::CreateNumberRow() {
     QPalette brown = Label2->palette();
     brown.setColor(QPalette::WindowText, kBrown);
     Label2->setPalette(brown);
+    ui::HideFromScreenReaders(*Label2);  // the shadow of Label1's words
 
     MaskEdit1 = Named(new NumberField(this), "MaskEdit1");
     MaskEdit1->setAccessibleName(QStringLiteral("ЕГН"));
     MaskEdit1->setFont(ui::WindowFont(11, true));
     MaskEdit1->setToolTip(QStringLiteral("Обхват: от 1800 г. до 2200 г."));
+    Label1->setBuddy(MaskEdit1);
 
     Label3 = Named(new QLabel(QStringLiteral("обхват:  1800 г. до 2200 г."), this), "Label3");
 }
@@ -252,6 +262,7 @@ void TZodForm::CreateButtons() {
 void TZodForm::CreateResultList() {
     Bevel2 = Named(new QFrame(this), "Bevel2");
     Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ui::HideFromScreenReaders(*Bevel2);
 
     Header1 = Named(new QHeaderView(Qt::Horizontal, this), "Header1");
     auto* sections = new QStandardItemModel(0, 3, Header1);
@@ -261,6 +272,7 @@ void TZodForm::CreateResultList() {
     Header1->setStretchLastSection(true);
     Header1->setMinimumSectionSize(1);
     Header1->setFrameShape(QFrame::NoFrame);
+    ui::HideFromScreenReaders(*Header1);  // no captions: it only lines the columns up
 
     auto styleList = [&](QListView* l, const char* name) {
         Named(l, name);
@@ -281,6 +293,9 @@ void TZodForm::CreateResultList() {
     ListBox2->setCursor(Qt::PointingHandCursor);
     ListBox2->setFocusPolicy(Qt::NoFocus);
     ListBox2->setAccessibleName(QStringLiteral("Зодия и пол"));
+    for (int i = 0; i < ListBox2->count(); ++i)
+        ListBox2->item(i)->setFlags(Qt::ItemIsEnabled);  // pictures: nothing to select
+    NameIcons();
     ListBox2->setItemDelegate(new OwnerDraw(
         [this](QPainter& c, int i, const QRect& r, bool) { ListBox2DrawItem(c, i, r); },
         [this](int i) { return ListBox2MeasureItem(i); }, ListBox2));
@@ -288,9 +303,22 @@ void TZodForm::CreateResultList() {
     ListBox1 = new QListView(this);
     styleList(ListBox1, "ListBox1");
     rows_ = new ResultListModel(ListBox1);
-    ListBox1->setModel(rows_);
+    // One item per entry, over the entry's rows: the keyboard and screen readers go by entry.
+    ListBox1->setModel(new ResultEntryModel(*rows_, ListBox1));
+    ListBox1->setUniformItemSizes(false);
+    ListBox1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ListBox1->verticalScrollBar()->setSingleStep(ResultRowDelegate::kRowHeight);
+    // Scrolled by whole rows, so the top row is never cut, but for the very end, where the last
+    // row stands at the bottom.
+    connect(ListBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        QScrollBar* bar = ListBox1->verticalScrollBar();
+        constexpr int row = ResultRowDelegate::kRowHeight;
+        if (value % row != 0 && value != bar->maximum())
+            bar->setValue(std::min(bar->maximum(), (value + row - 1) / row * row));
+    });
     ListBox1->setAccessibleName(QStringLiteral("Резултат"));
-    // A row is never highlighted, not even while the mouse button is held on it.
+    // A row is never highlighted, not even while the mouse button is held on it; the current
+    // entry has only a dotted frame.
     ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     rowDelegate_ = new ResultRowDelegate([this] { return Header1->sectionSize(1); }, ListBox1);
     ListBox1->setItemDelegate(rowDelegate_);
@@ -313,16 +341,24 @@ void TZodForm::CreateResultList() {
     });
     connect(copy, &QAction::triggered, this, [this] { Guarded([this] { CopyProfile(); }); });
     connect(chart, &QAction::triggered, this, [this] { Guarded([this] { ShowBiorhythm(); }); });
-    connect(ListBox1, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& index) { Guarded([&] { ListBox1DblClick(index.row()); }); });
+    connect(ListBox1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        Guarded([&] { ListBox1DblClick(index.data(ResultEntryModel::FirstRowRole).toInt()); });
+    });
+
+    Announcer1 = new ui::Announcer(this);
 }
 
 void TZodForm::CreatePicture() {
     Bevel1 = Named(new QFrame(this), "Bevel1");
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ui::HideFromScreenReaders(*Bevel1);
 
     Image1 = Named(new PictureLabel(this), "Image1");
     ui::ShowPicture(*Image1, QStringLiteral("side-picture"));
+    Image1->setAccessibleName(
+        QStringLiteral("Tavrix: нощно небе със зодиакалния кръг и дванадесетте знака"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Долната ивица с адреса отваря началната страница на програмата."));
     Image1->setMouseTracking(true);
     Image1->onMove = [this](int x, int y) { Guarded([&] { Image1MouseMove(x, y); }); };
     Image1->onDown = [this](Qt::MouseButton b, int x, int y) {
@@ -402,6 +438,7 @@ void TZodForm::MaskEdit1Change() {
         case Outcome::Profile:
             ShowEntries(entry.entries);
             ShowPerson(std::move(*entry.values));
+            AnnouncePerson(*shown_);
             return;
     }
 }
@@ -423,6 +460,7 @@ void TZodForm::ShowRefusal(const core::Refusal& refusal, const profile::ResultEn
 void TZodForm::ResetResults() {
     shown_.reset();
     rows_->Clear();
+    NameIcons();
     ListBox2->viewport()->update();
 }
 
@@ -432,7 +470,37 @@ void TZodForm::ShowEntries(const profile::ResultEntries& entries) {
 
 void TZodForm::ShowPerson(profile::ProfileValues values) {
     shown_ = std::move(values);
+    NameIcons();
     ListBox2->viewport()->update();
+}
+
+void TZodForm::NameIcons() {
+    QString sign, sex;
+    if (shown_) {
+        sign = FromUtf8(astro::SignNames[astro::IndexOf(shown_->sign)]);
+        sex =
+            shown_->number.sex == core::Sex::Male ? QStringLiteral("Мъж") : QStringLiteral("Жена");
+    }
+    // Named as the rows name them, by what each picture shows; the label alone while blank.
+    const std::array<QString, 3> names{
+        sign.isEmpty() ? QStringLiteral("Зодия") : QStringLiteral("Зодия: ") + sign,
+        sign.isEmpty() ? QStringLiteral("Символ на зодията")
+                       : QStringLiteral("Символ на зодията: ") + sign,
+        sex.isEmpty() ? QStringLiteral("Пол") : QStringLiteral("Пол: ") + sex};
+    for (int i = 0; i < ListBox2->count() && i < 3; ++i)
+        ListBox2->item(i)->setData(Qt::AccessibleTextRole, names[static_cast<std::size_t>(i)]);
+}
+
+void TZodForm::AnnouncePerson(const profile::ProfileValues& values) {
+    const core::Date& birth = values.Birth();
+    const bool male = values.number.sex == core::Sex::Male;
+    Announcer1->Announce(
+        QStringLiteral("Профил: %1 на %2 %3 %4 г., зодия %5")
+            .arg(male ? QStringLiteral("роден") : QStringLiteral("родена"))
+            .arg(birth.day)
+            .arg(FromUtf8(core::MonthNames[static_cast<std::size_t>(birth.month)]).toLower())
+            .arg(birth.year)
+            .arg(FromUtf8(astro::SignNames[astro::IndexOf(values.sign)])));
 }
 
 void TZodForm::CopyProfile() {
@@ -574,8 +642,16 @@ void TZodForm::Header1Sizing() {
 }
 
 void TZodForm::ClearSelection() {
+    // Only the selection: the current entry is the keyboard's place in the list.
     ListBox1->clearSelection();
-    ListBox1->setCurrentIndex(QModelIndex());
+}
+
+void TZodForm::TellCurrentEntry() {
+    const QModelIndex current = ListBox1->currentIndex();
+    if (!QAccessible::isActive() || !ListBox1->hasFocus() || !current.isValid()) return;
+    QAccessibleEvent event(ListBox1, QAccessible::Focus);
+    event.setChild(current.row());
+    QAccessible::updateAccessibility(&event);
 }
 
 void TZodForm::mouseMoveEvent(QMouseEvent* event) {
@@ -586,12 +662,26 @@ void TZodForm::mouseMoveEvent(QMouseEvent* event) {
 
 bool TZodForm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) close();
-            ClearSelection();
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape) close();
+            // Enter on an entry does what a double click on it does.
+            if (watched == ListBox1 &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                ListBox1->currentIndex().isValid()) {
+                const int row =
+                    ListBox1->currentIndex().data(ResultEntryModel::FirstRowRole).toInt();
+                Guarded([&] { ListBox1DblClick(row); });
+                return true;
+            }
             break;
-        case QEvent::KeyRelease:
-            if (watched == ListBox1) ClearSelection();
+        }
+        case QEvent::FocusIn:
+            if (watched == ListBox1) {
+                // Qt tells of the current entry before the list itself; told again afterwards,
+                // the entry is what a screen reader reads last.
+                QTimer::singleShot(0, ListBox1, [this] { TellCurrentEntry(); });
+            }
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -30,8 +30,9 @@ class Clock;
 class DateSettingsSource;
 }  // namespace tavrix::core
 namespace tavrix::ui {
+class Announcer;
 class Prompts;
-}
+}  // namespace tavrix::ui
 
 namespace tavrix::mainwindow {
 
@@ -78,6 +79,8 @@ class TZodForm : public QWidget {
     PictureLabel* Image1;
     // The result list's context menu: copy the profile, show the biorhythm chart.
     QMenu* ListBox1Menu;
+    // Tells screen readers of a new profile, which the focus does not move to.
+    ui::Announcer* Announcer1;
 
     // The 50 x 50 picture `index` of the image list (drawn on first use), rendered for a screen
     // of the given device pixel ratio.
@@ -127,8 +130,14 @@ class TZodForm : public QWidget {
     void SetTabOrder();
     void ConnectHandlers();
     void ClearSelection();
+    // Tells screen readers that the current entry has the focus.
+    void TellCurrentEntry();
     // The person whose sign and sex the icons show and whose profile the menu copies.
     void ShowPerson(profile::ProfileValues values);
+    // The icons' accessible names, from what they show.
+    void NameIcons();
+    // The new profile's birth date and sign, read out by screen readers.
+    void AnnouncePerson(const profile::ProfileValues& values);
     // A refused number: its message (none for settings that cannot be read), the list emptied;
     // a day beyond its month's end keeps these entries (its birth date) and shows an error.
     void ShowRefusal(const core::Refusal& refusal, const profile::ResultEntries& entries);

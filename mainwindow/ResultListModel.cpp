@@ -29,7 +29,8 @@ void ResultListModel::SetEntries(const profile::ResultEntries& entries) {
     endResetModel();
 }
 
-QString ResultListModel::EntryText(std::size_t entry) const {
+QString ResultListModel::EntryText(int entryIndex) const {
+    const auto entry = static_cast<std::size_t>(entryIndex);
     // The rows' pieces joined back: a continuation row (no label) runs on, a further paragraph
     // (a blank label) after a space. Built on demand: only a screen reader asks for it.
     const int first = entries_[entry].firstRow;
@@ -66,6 +67,11 @@ int ResultListModel::RowOfField(profile::Field field) const {
     return -1;
 }
 
+int ResultListModel::RowSpanOf(int entry) const {
+    const int next = entry + 1 < EntryCount() ? FirstRowOf(entry + 1) : rowCount();
+    return next - FirstRowOf(entry);
+}
+
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
@@ -80,7 +86,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
         case EntryRole:
             return static_cast<int>(row.entry);
         case EntryTextRole:
-            return EntryText(row.entry);
+            return EntryText(static_cast<int>(row.entry));
         case FirstOfEntryRole:
             return entry.firstRow == index.row();
         case Qt::DisplayRole:

@@ -1,7 +1,7 @@
 #pragma once
-// The result list as a model: the desktop list's rows, each a label and a piece of its entry's
-// value, wrapped at 67 characters. Every row knows its entry, whose field and whole value the
-// model also gives.
+// The result list's rows as a model: each a label and a piece of its entry's value, wrapped at
+// 67 characters. Every row knows its entry, whose field and whole value the model also gives.
+// The list shows them entry by entry, through a ResultEntryModel.
 
 #include <QAbstractListModel>
 #include <QString>
@@ -39,6 +39,15 @@ class ResultListModel final : public QAbstractListModel {
     // The first row of the entry of that field, or -1.
     int RowOfField(profile::Field field) const;
 
+    // The entries, in the order of their rows.
+    int EntryCount() const { return static_cast<int>(entries_.size()); }
+    // The entry's "label: whole value" (or its value alone under a blank label); empty for a
+    // blank entry. Joined from the rows on each call: only screen readers ask for it.
+    QString EntryText(int entry) const;
+    int FirstRowOf(int entry) const { return EntryAt(entry).firstRow; }
+    // How many rows the entry takes.
+    int RowSpanOf(int entry) const;
+
   private:
     struct Row {
         QString label;
@@ -49,8 +58,8 @@ class ResultListModel final : public QAbstractListModel {
         std::optional<profile::Field> field;
         int firstRow;
     };
-    // "label: whole value", or the value alone under a blank label.
-    QString EntryText(std::size_t entry) const;
+    const Entry& EntryAt(int entry) const { return entries_[static_cast<std::size_t>(entry)]; }
+
     std::vector<Row> rows_;
     std::vector<Entry> entries_;
 };

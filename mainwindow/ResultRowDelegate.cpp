@@ -1,8 +1,10 @@
 #include "mainwindow/ResultRowDelegate.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "mainwindow/Colours.h"
+#include "mainwindow/ResultEntryModel.h"
 #include "mainwindow/ResultListModel.h"
 #include "ui/Fonts.h"
 
@@ -38,13 +40,33 @@ void ResultRowDelegate::PaintRow(QPainter& canvas, const QModelIndex& index, con
 
 void ResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
+    const auto* entries = dynamic_cast<const ResultEntryModel*>(index.model());
+    if (!entries) return;
     painter->save();
-    PaintRow(*painter, index, option.rect, option.palette);
+    const int first = index.data(ResultEntryModel::FirstRowRole).toInt();
+    const int span = index.data(ResultEntryModel::RowSpanRole).toInt();
+    for (int i = 0; i < span; ++i) {
+        const QRect row(option.rect.left(), option.rect.top() + i * kRowHeight, option.rect.width(),
+                        kRowHeight);
+        PaintRow(*painter, entries->Rows().index(first + i), row, option.palette);
+    }
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        // Inside the grid lines: one pixel in from the left edge, above the bottom line.
+        const int left = option.rect.left() + 1, right = option.rect.right() - 1;
+        const int top = option.rect.top(), bottom = option.rect.top() + span * kRowHeight - 2;
+        painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter->drawLine(left, top, right, top);
+        painter->drawLine(left, bottom, right, bottom);
+        painter->drawLine(left, top, left, bottom);
+        painter->drawLine(right, top, right, bottom);
+    }
     painter->restore();
 }
 
-QSize ResultRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), kRowHeight};
+QSize ResultRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    return {option.rect.width(),
+            kRowHeight * std::max(1, index.data(ResultEntryModel::RowSpanRole).toInt())};
 }
 
 }  // namespace tavrix::mainwindow

@@ -1,6 +1,7 @@
 #pragma once
-// Paints a row of the result list from its model: the label in black in the first column, the
-// value in brown after the column line, silver grid lines, 16 pixels a row.
+// Paints the result list's items, each an entry of one or more rows: in each row the label in
+// black in the first column, the value in brown after the column line, silver grid lines, 16
+// pixels a row. The entry with the keyboard's focus has a dotted frame around its rows.
 
 #include <QStyledItemDelegate>
 #include <functional>
@@ -20,6 +21,7 @@ class ResultRowDelegate final : public QStyledItemDelegate {
     void PaintRow(QPainter& canvas, const QModelIndex& index, const QRect& rect,
                   const QPalette& palette) const;
 
+    // Paints the entry `index` of a ResultEntryModel, row by row.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

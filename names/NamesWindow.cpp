@@ -61,6 +61,7 @@ TNameForm::TNameForm(QWidget* parent) : QDialog(parent) {
 
     // What screen readers call the list and the text: their labels.
     ComboBox1->setAccessibleName(QStringLiteral("Име"));
+    ComboBox1->view()->setAccessibleName(QStringLiteral("Имена"));  // its dropped-down list
     Label1->setBuddy(ComboBox1);  // on Linux a drop-down list is named by its label
     Memo1->setAccessibleName(QStringLiteral("Произход/Значение"));
     setTabOrder(ComboBox1, Memo1);

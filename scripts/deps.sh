@@ -7,7 +7,8 @@ set -euo pipefail
 
 build=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev)
 run=(qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra)
-test=(libgtest-dev libbenchmark-dev python3 xvfb xauth xdotool locales)
+test=(libgtest-dev libbenchmark-dev python3 xvfb xauth xdotool locales
+      dbus-bin dbus-daemon at-spi2-core python3-pyatspi)
 fuzz=(clang libfuzzer-14-dev libclang-rt-14-dev)
 web=(g++ cmake ninja-build python3 emscripten node-acorn)
 package=(dpkg-dev file)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "core/Clock.h"
 #include "core/DateSettings.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ResultEntryModel.h"
 #include "mainwindow/ResultListModel.h"
 
 // Texts in failure messages as they read.
@@ -52,6 +54,19 @@ struct MainWindowUnderTest {
     // Key by key into whatever has the focus in the field.
     void Type(const std::string& digits) {
         for (char c : digits) QTest::keyClick(form.MaskEdit1, c);
+    }
+    // Where the list shows row `row` of Rows(), in its viewport: a part of its entry's item.
+    QRect RowRect(int row) const {
+        const QAbstractItemModel& entries = *form.ListBox1->model();
+        for (int e = 0; e < entries.rowCount(); ++e) {
+            const QModelIndex entry = entries.index(e, 0);
+            const int first = entry.data(mainwindow::ResultEntryModel::FirstRowRole).toInt();
+            const int span = entry.data(mainwindow::ResultEntryModel::RowSpanRole).toInt();
+            if (row < first || row >= first + span) continue;
+            const QRect item = form.ListBox1->visualRect(entry);
+            return {item.left(), item.top() + (row - first) * 16, item.width(), 16};
+        }
+        return {};
     }
     // The first row of the list, "label|value"; empty when there is none.
     QString FirstRow() const {

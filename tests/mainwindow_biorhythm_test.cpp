@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -121,7 +122,7 @@ TEST(Biorhythm, TheCriticalDaysRowOpensTheChart) {
 
     QListView* list = w.form.ListBox1;
     for (const int clicked : {row, row + 1}) {
-        const QRect rect = list->visualRect(list->model()->index(clicked, 0));
+        const QRect rect = w.RowRect(clicked);
         bool closed = false;
         const int shown =
             WithModal([&] { DoubleClick(list->viewport(), rect.center()); },
@@ -139,7 +140,7 @@ TEST(Biorhythm, TheCriticalDaysRowOpensTheChart) {
     }
 
     // Other rows open nothing.
-    const QRect sex = list->visualRect(list->model()->index(2, 0));
+    const QRect sex = w.RowRect(2);
     EXPECT_EQ(WithModal([&] { DoubleClick(list->viewport(), sex.center()); }, [](QWidget*) {}), 0);
 }
 
@@ -384,4 +385,78 @@ TEST(Copy, TheProfileGoesToTheClipboardAsTheTextReport) {
     QGuiApplication::clipboard()->setText(QStringLiteral("-"));
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "-");
+}
+
+// Enter on the critical days' entry opens the chart, as a double click does; on another entry
+// it opens nothing.
+TEST(Biorhythm, EnterOnTheCriticalDaysOpensTheChart) {
+    MainWindowUnderTest w;
+    w.Type("8002154530");
+    QListView* list = w.form.ListBox1;
+    list->setFocus(Qt::TabFocusReason);
+    auto onEntry = [&](const char* label) {
+        for (int e = 0; e < list->model()->rowCount(); ++e) {
+            const QModelIndex entry = list->model()->index(e, 0);
+            if (entry.data(Qt::AccessibleTextRole).toString().startsWith(QString::fromUtf8(label)))
+                list->setCurrentIndex(entry);
+        }
+        return list->currentIndex().data(Qt::AccessibleTextRole).toString();
+    };
+    ASSERT_TRUE(onEntry("Критични дни: ").startsWith("Критични дни: "));
+    const int shown = WithModal(
+        [&] { QTest::keyClick(list, Qt::Key_Return); },
+        [](QWidget* modal) { EXPECT_NE(dynamic_cast<BiorhythmWindow*>(modal), nullptr); });
+    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(onEntry("Пол: ").startsWith("Пол: "));
+    EXPECT_EQ(WithModal([&] { QTest::keyClick(list, Qt::Key_Return); }, [](QWidget*) {}), 0);
+}
+
+// The chart in words: today's value and direction of each cycle, or its critical day, and the
+// month's critical days. Worked out by hand from the days since the birth (9155 on 10 March
+// 2005 for a birth on 15 February 1980; 9155 % 23 = 1, % 28 = 27, % 33 = 14).
+TEST(Biorhythm, TheChartIsDescribedInWords) {
+    const tavrix::core::Date birth{1980, 2, 15};
+    struct Case {
+        tavrix::core::Date today;
+        const char* words;
+    } cases[] = {
+        {{2005, 3, 10},
+         "Днес, 10 март: физическият цикъл е на 27 % и се покачва; емоционалният цикъл е на "
+         "−22 % и се покачва; интелектуалният цикъл е на 46 % и спада. Критични дни през март: "
+         "физически – 9 и 20; емоционален – 11 и 25; интелектуален – 13 и 29."},
+        {{2005, 3, 9},
+         "Днес, 9 март: физическият цикъл е на 0 %, в критичен ден; емоционалният цикъл е на "
+         "−43 % и се покачва; интелектуалният цикъл е на 62 % и спада. Критични дни през март: "
+         "физически – 9 и 20; емоционален – 11 и 25; интелектуален – 13 и 29."},
+    };
+    for (const auto& c : cases) {
+        BiorhythmWindow window(birth, c.today);
+        EXPECT_EQ(window.Summary1->text(), QString::fromUtf8(c.words)) << c.today.day;
+        EXPECT_EQ(tavrix::mainwindow::DescribeBiorhythm(
+                      tavrix::astro::CriticalDaysOfMonth(birth, c.today), c.today),
+                  QString::fromUtf8(c.words));
+    }
+}
+
+// Under the chart, its words and a close button, each reached with Tab; Enter on the button
+// closes the window. Nothing overlaps the chart.
+TEST(Biorhythm, TheWordsAndTheCloseButtonAreReachedWithTab) {
+    BiorhythmWindow window({1980, 2, 15}, {2005, 3, 10});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_FALSE(window.Summary1->geometry().intersects(window.Chart1->geometry()));
+    EXPECT_FALSE(window.Button1->geometry().intersects(window.Summary1->geometry()));
+    EXPECT_TRUE(window.rect().contains(window.Button1->geometry()));
+    EXPECT_TRUE(window.rect().contains(window.Summary1->geometry()));
+    EXPECT_GE(window.Summary1->height(), window.Summary1->heightForWidth(window.Summary1->width()));
+    EXPECT_EQ(QApplication::focusWidget(), window.Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.Summary1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.Button1);
+    QTest::keyClick(window.Button1, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
 }

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QStringList>
 
+#include "ui/Accessibility.h"
 #include "ui/Placement.h"
 
 namespace tavrix::ui {
@@ -41,6 +42,7 @@ void PaintWindowGrey(QWidget& window) {
 
 void SetUpFixedDialog(QDialog& dialog, const QString& objectName, const QString& title,
                       QSize size) {
+    InstallAccessibility();  // before the dialog's own interface is ever asked for
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(title);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
