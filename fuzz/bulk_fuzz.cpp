@@ -57,11 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t sex = in.Next() % 4;
     if (sex < 2) filter.sex = sex;
     if (sex == 3) filter.sex = 2;  // no such sex
-    const std::size_t capacity = 1 + (in.Next() << 8 | in.Next()) % 3000;
+    const std::size_t capacity = 1 + static_cast<std::size_t>(in.Next() << 8 | in.Next()) % 3000;
     if (in.Next() & 1) std::swap(from, to);  // now and then a range the wrong way round
 
-    generator::BulkProblem problem = generator::BulkProblem::None;
-    const auto numbers = generator::BulkNumbers::Make(from, to, filter, &problem);
+    const auto numbers = generator::BulkNumbers::Make(from, to, filter);
     const bool badRegion = std::any_of(filter.regions.begin(), filter.regions.end(),
                                        [](int r) { return r < 0 || r >= 28; });
     auto inSpan = [](const core::Date& d) {
@@ -69,9 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const bool goodDates = inSpan(from) && inSpan(to);
     if (!numbers) {
-        FUZZ_CHECK(problem != generator::BulkProblem::None, "refused without a problem");
         FUZZ_CHECK(
-            !goodDates || badRegion || sex == 3 || problem == generator::BulkProblem::FromAfterTo,
+            !goodDates || badRegion || sex == 3 || numbers.Refused(core::RefusalKind::EmptyRange),
             "a good range refused");
         return 0;
     }
@@ -119,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(check.ok(), "a listed number is not valid");
         FUZZ_CHECK(check->date == date, "a number of another date");
         FUZZ_CHECK(std::stoi(std::string(line.substr(6, 3))) == code, "a number of another code");
-        FUZZ_CHECK(core::SexIndexOf(line) == code % 2, "a number of the other sex");
+        FUZZ_CHECK(static_cast<int>(check->sex) == code % 2, "a number of the other sex");
         FUZZ_CHECK(static_cast<std::int64_t>(day) < numbers->days(), "past the last day");
     }
     FUZZ_CHECK(numbers->size() == 0 || date == to, "the last date");
@@ -127,8 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A sample of the range.
     const std::uint64_t population = numbers->size();
     const std::uint64_t count =
-        population == 0 ? 0 : (in.Next() << 8 | in.Next()) % (population + 1);
-    const std::uint64_t seed = in.Next() << 8 | in.Next();
+        population == 0 ? 0
+                        : static_cast<std::uint64_t>(in.Next() << 8 | in.Next()) % (population + 1);
+    const auto seed = static_cast<std::uint64_t>(in.Next() << 8 | in.Next());
     generator::DistinctSample sample(population, count, seed);
     std::uint64_t drawn = 0;
     std::optional<std::uint64_t> previous;
