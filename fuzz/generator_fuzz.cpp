@@ -12,28 +12,13 @@
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
 #include "generator/Generation.h"
+#include "oracles/PlainIntegers.h"
 
 using namespace tavrix;
 
 namespace {
 
-std::optional<long long> PlainInteger(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX) return std::nullopt;
-    }
-    return negative ? -value : value;
-}
+using tavrix::oracle::PlainWholeInteger;
 
 }  // namespace
 
@@ -56,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input, settings ? core::Result<core::DateSettings>(core::BulgarianDateSettings())
                         : core::Refusal{core::RefusalKind::NoDateSettings, {}});
 
-    const auto day = PlainInteger(fields[0]);
-    const auto month = PlainInteger(fields[1]);
-    const auto year = PlainInteger(fields[2]);
+    const auto day = PlainWholeInteger(fields[0]);
+    const auto month = PlainWholeInteger(fields[1]);
+    const auto year = PlainWholeInteger(fields[2]);
     std::string refusal;
     if (!day || !month || !year) {
         refusal = "Невалидни стойности!";

@@ -12,6 +12,7 @@
 #include "core/Calendar.h"
 #include "core/CivilNumber.h"
 #include "core/Integers.h"
+#include "oracles/PlainIntegers.h"
 #include "oracles/PlainRules.h"
 
 using namespace tavrix::core;
@@ -30,32 +31,8 @@ PlainVerdict Fast(std::string_view text) {
 
 using tavrix::oracle::PlainCheckDigit;
 
-int PlainReadNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX);
-    return static_cast<int>(value);
-}
-
-std::optional<int> PlainWholeInteger(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX) return std::nullopt;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
+using tavrix::oracle::PlainReadNumber;
+using tavrix::oracle::PlainWholeInteger;
 
 }  // namespace
 

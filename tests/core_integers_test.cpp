@@ -1,5 +1,3 @@
-#include "core/Integers.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,38 +5,16 @@
 #include <random>
 #include <string>
 
+#include "core/Integers.h"
+#include "oracles/PlainIntegers.h"
+
 using tavrix::core::ReadNumber;
 using tavrix::core::ReadWholeInteger;
 
 namespace {
 
-// The two readings written out plainly, digit by digit in a wide integer.
-int PlainReadNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX);
-    return static_cast<int>(value);
-}
-
-std::optional<int> PlainWholeInteger(std::string text) {
-    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.erase(0, 1);
-    }
-    if (text.empty()) return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX) return std::nullopt;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
+using tavrix::oracle::PlainReadNumber;
+using tavrix::oracle::PlainWholeInteger;
 
 }  // namespace
 
