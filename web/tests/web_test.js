@@ -477,6 +477,8 @@ describe('the biorhythm chart', () => {
             // Esc closes it; Enter on the entry's label opens it again, the close button closes it.
             await page.keyboard.press('Escape');
             assert.equal(await page.locator('#biorhythm[open]').count(), 0);
+            // Closing gives the focus back to the number field, once the close event has run.
+            await page.waitForFunction(() => document.activeElement?.id === 'number');
             await page.focus('#rows tr[data-field="critical_days"] button.opens-chart');
             await page.keyboard.press('Enter');
             await page.waitForSelector('#biorhythm[open]');
